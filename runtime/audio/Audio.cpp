@@ -1,0 +1,26 @@
+#include "audio/Audio.h"
+
+#include "core/Trace.h"
+
+namespace rt {
+namespace {
+// Until a real backend is installed, nothing plays.
+class NoAudio : public Audio {
+public:
+    SoundChannelPtr play(const std::string& id, uint32_t, double) override {
+        trace("sound not available: " + id);
+        return nullptr;
+    }
+    bool has(const std::string&) const override { return false; }
+    uint32_t lengthMs(const std::string&) const override { return 0; }
+};
+std::shared_ptr<Audio>& current() {
+    static std::shared_ptr<Audio> a = std::make_shared<NoAudio>();
+    return a;
+}
+}  // namespace
+
+Audio& Audio::instance() { return *current(); }
+void Audio::install(std::shared_ptr<Audio> audio) { current() = audio ? std::move(audio) : std::make_shared<NoAudio>(); }
+
+}  // namespace rt

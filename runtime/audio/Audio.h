@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "events/EventDispatcher.h"
+
+namespace rt {
+
+// A playing sound. Sends Event::SOUND_COMPLETE once when it has played to its
+// end (on the main thread, between frames); a stopped channel sends nothing.
+class SoundChannel : public EventDispatcher {
+public:
+    virtual void stop() = 0;
+    virtual double volume() const = 0;
+    virtual void setVolume(double v) = 0;  // 0..1, takes effect at once
+    virtual bool playing() const = 0;
+    virtual const std::string& soundId() const = 0;
+};
+using SoundChannelPtr = std::shared_ptr<SoundChannel>;
+
+// Sounds by id from the loaded "sound" package.
+class Audio {
+public:
+    virtual ~Audio() = default;
+    // Null when the sound cannot start (unknown id: traced).
+    virtual SoundChannelPtr play(const std::string& id, uint32_t startMs = 0, double volume = 1) = 0;
+    virtual bool has(const std::string& id) const = 0;
+    // Length of a sound in ms (0 when unknown).
+    virtual uint32_t lengthMs(const std::string& id) const = 0;
+
+    static Audio& instance();
+    static void install(std::shared_ptr<Audio> audio);
+};
+
+}  // namespace rt
