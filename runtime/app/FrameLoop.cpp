@@ -1,6 +1,7 @@
 #include "app/FrameLoop.h"
 
 #include "anim/Tweens.h"
+#include "audio/Audio.h"
 #include "core/MainQueue.h"
 #include "display/Stage.h"
 #include "events/EventDispatcher.h"
@@ -14,7 +15,9 @@ FrameLoop::FrameLoop(Stage& stage) : stage_(stage) {}
 
 void FrameLoop::runFrame() {
     ++frames_;
+    Scheduler::beginFrame();
     if (input_) input_();
+    Audio::update();
     MainQueue::drain();
     Scheduler::advancePlayheads();
     Broadcaster::broadcast(Event::ENTER_FRAME);

@@ -1,5 +1,10 @@
 #include "audio/Audio.h"
 
+#include <cmath>
+
+#include "audio/MixerAudio.h"
+#include "audio/SilentAudio.h"
+#include "audio/SoundPackage.h"
 #include "core/Trace.h"
 
 namespace rt {
@@ -20,7 +25,29 @@ std::shared_ptr<Audio>& current() {
 }
 }  // namespace
 
-Audio& Audio::instance() { return *current(); }
-void Audio::install(std::shared_ptr<Audio> audio) { current() = audio ? std::move(audio) : std::make_shared<NoAudio>(); }
+Audio& Audio::instance() {
+    return *current();
+}
+void Audio::install(std::shared_ptr<Audio> audio) {
+    current() = audio ? std::move(audio) : std::make_shared<NoAudio>();
+}
+
+double checkedVolume(double requested, double current) {
+    if (std::isnan(requested)) {
+        trace("sound volume NaN ignored");
+        return current;
+    }
+    return requested < 0 ? 0 : requested > 1 ? 1 : requested;
+}
+
+std::shared_ptr<Audio> openAudio(const std::string& packageDir, bool headless) {
+    SoundPackage package;
+    package.load(packageDir);
+    if (!headless) {
+        if (auto mixer = MixerAudio::open(package)) return mixer;
+        trace("audio: no sound device, sounds play silently");
+    }
+    return std::make_shared<SilentAudio>(std::move(package));
+}
 
 }  // namespace rt

@@ -121,6 +121,16 @@ void DisplayObject::timelineSetMatrix(const Matrix& m) {
     setMatrixRaw(m);
 }
 
+void DisplayObject::timelineSetTransform(double x, double y, double scaleX, double scaleY, double rotation) {
+    if (codeTransform_ || !std::isfinite(x + y + scaleX + scaleY + rotation)) return;
+    x_ = x;
+    y_ = y;
+    scaleX_ = scaleX;
+    scaleY_ = scaleY;
+    skewX_ = skewY_ = normaliseDegrees(rotation) * kDeg;
+    markChanged();
+}
+
 void DisplayObject::timelineSetAlpha(double a) {
     if (codeAlpha_ || !std::isfinite(a)) return;
     alpha_ = a < 0 ? 0 : (a > 1 ? 1 : a);

@@ -100,6 +100,8 @@ public:
     // of this instance, so code keeps control.
     void timelineSetMatrix(const Matrix& m);
     void timelineSetAlpha(double a);
+    // Separate components, so a mirror stays on the axis the art put it on.
+    void timelineSetTransform(double x, double y, double scaleX, double scaleY, double rotation);
     bool codeOwnsTransform() const { return codeTransform_; }
 
     // Counts added/removed-from-stage transitions; stage walks use it to skip

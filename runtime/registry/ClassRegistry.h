@@ -24,6 +24,7 @@ class ClassRegistry {
 public:
     using Factory = std::function<std::shared_ptr<Object>()>;
 
+    // A name registered again keeps its first factory (traced).
     static void add(const std::string& dottedName, Factory factory);
     template <class T>
     static void add(const std::string& dottedName) {
@@ -41,5 +42,12 @@ public:
     }
     static std::vector<std::string> names();
 };
+
+class DisplayObject;
+
+// Sets a property by name, for placement rows: x, y, scaleX, scaleY,
+// rotation, alpha, visible (non-zero is true). Other names are traced and
+// ignored (false).
+bool setPropertyByName(DisplayObject& obj, const std::string& name, double value);
 
 }  // namespace rt

@@ -1,0 +1,59 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+class DisplayObject;
+
+// Run-time configuration from the command line.
+struct AppOptions {
+    bool headless = false;
+    int width = 1920, height = 1080;
+    bool sizeGiven = false;  // the window picks its own size otherwise
+    std::string script;
+    int fps = 24;
+    std::string lang;  // "", "en", "zh-cn" or "zh-tw"
+    std::string storeDir;
+    std::string serverUrl;
+    bool touch = false;
+    std::string documentDir;  // empty: the document beside the executable
+    std::string mainName;     // empty: the program's default
+    std::string outDir = ".";
+    std::string preview;  // a symbol to render frame by frame
+    bool help = false;
+};
+
+// Parses argv[1..]. Returns an empty string on success, else a message
+// naming the bad flag or value.
+std::string parseCommandLine(const std::vector<std::string>& args, AppOptions& out);
+std::string usageText(const std::string& program);
+
+// The program around the runtime: reads the command line, sets up the stage,
+// the clock and the services, creates the document clip and runs the frames
+// in a window or headless.
+class App {
+public:
+    // Exit codes.
+    static constexpr int kOk = 0;
+    static constexpr int kFailed = 1;    // failed expectation, no display, unusable document
+    static constexpr int kUsage = 2;     // bad command line
+    static constexpr int kScenario = 3;  // scenario that cannot run as written
+
+    // Builds the document clip when no --main is given and defaultMain is
+    // not registered.
+    using SceneFactory = std::function<std::shared_ptr<DisplayObject>()>;
+
+    App(std::string defaultMain, SceneFactory fallback);
+    int run(int argc, char** argv);
+    int run(const std::vector<std::string>& args, const std::string& program = "playhall");
+
+private:
+    std::string defaultMain_;
+    SceneFactory fallback_;
+};
+
+}  // namespace rt

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace rt {
+
+class BitmapData;
+class FrameLoop;
+class PointerInput;
+class Stage;
+
+// The desktop window: presents the rendered stage, maps mouse and fingers to
+// pointer input, focus and minimise to activate / deactivate, and drives the
+// frames at the stage's frame rate until the window is closed.
+class SdlWindow {
+public:
+    struct Config {
+        int width = 1280, height = 720;  // window points; shrunk to fit the display
+        std::string title = "Play Hall";
+    };
+
+    // Null with a message when there is no display or no window.
+    static std::unique_ptr<SdlWindow> open(const Config& config, std::string& error);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // The stage's size: drawable pixels (more than points on HiDPI screens).
+    int drawableWidth() const;
+    int drawableHeight() const;
+
+    // Runs frames until the window is closed.
+    void run(Stage& stage, FrameLoop& loop, PointerInput& input);
+
+private:
+    struct Impl;
+    explicit SdlWindow(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace rt

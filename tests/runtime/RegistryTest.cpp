@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "core/Trace.h"
+#include "display/Container.h"
+#include "registry/ClassRegistry.h"
+
+using namespace rt;
+
+namespace reg {
+namespace water {
+struct Cup : Sprite {};
+}  // namespace water
+namespace juice {
+struct Cup : Sprite {};
+}  // namespace juice
+
+// Records what the post-construction hook sees.
+struct Floor : Sprite {
+    virtual int viewWidth() const { return 0; }
+    void onConstructed() override {
+        seenName = className();
+        seenWidth = viewWidth();
+    }
+    std::string seenName;
+    int seenWidth = -1;
+};
+struct WideFloor : Floor {
+    int viewWidth() const override { return 1920; }
+};
+}  // namespace reg
+
+namespace {
+
+void registerOnce() {
+    static bool once = [] {
+        ClassRegistry::add<reg::water::Cup>("reg.water.Cup");
+        ClassRegistry::add<reg::juice::Cup>("reg.juice.Cup");
+        ClassRegistry::add<reg::WideFloor>("reg.f1.WideFloor");
+        return true;
+    }();
+    (void)once;
+}
+
+TEST(Registry, ClassesSharingAShortNameStayApart) {
+    registerOnce();
+    auto water = ClassRegistry::create("reg.water.Cup");
+    auto juice = ClassRegistry::create("reg.juice.Cup");
+    EXPECT_NE(dynamic_cast<reg::water::Cup*>(water.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<reg::juice::Cup*>(water.get()), nullptr);
+    EXPECT_NE(dynamic_cast<reg::juice::Cup*>(juice.get()), nullptr);
+    EXPECT_EQ(water->className(), "reg.water.Cup");
+    EXPECT_EQ(juice->className(), "reg.juice.Cup");
+    EXPECT_NE(ClassRegistry::createAs<reg::water::Cup>("reg.water.Cup"), nullptr);
+}
+
+TEST(Registry, PostConstructionHookReachesTheRealClass) {
+    registerOnce();
+    auto floor = ClassRegistry::createAs<reg::WideFloor>("reg.f1.WideFloor");
+    ASSERT_NE(floor, nullptr);
+    EXPECT_EQ(floor->seenName, "reg.f1.WideFloor");
+    EXPECT_EQ(floor->seenWidth, 1920);
+}
+
+TEST(Registry, UnknownNamesAreErrorsNamingThem) {
+    registerOnce();
+    Trace::clear();
+    try {
+        ClassRegistry::create("reg.nowhere.Boat");
+        ADD_FAILURE() << "no exception";
+    } catch (const ClassNotFound& e) {
+        EXPECT_EQ(e.name(), "reg.nowhere.Boat");
+        EXPECT_NE(std::string(e.what()).find("reg.nowhere.Boat"), std::string::npos);
+    }
+    EXPECT_EQ(ClassRegistry::tryCreate("reg.nowhere.Boat"), nullptr);
+    EXPECT_FALSE(ClassRegistry::has("reg.nowhere.Boat"));
+
+    // A second registration keeps the first factory.
+    ClassRegistry::add("reg.water.Cup",
+                       [] { return std::static_pointer_cast<Object>(std::make_shared<reg::juice::Cup>()); });
+    EXPECT_NE(ClassRegistry::createAs<reg::water::Cup>("reg.water.Cup"), nullptr);
+    Trace::clear();
+}
+
+TEST(Registry, PropertiesByNameFollowTheAllowList) {
+    struct Case {
+        const char* name;
+        double value;
+        bool taken;
+    } cases[] = {{"x", 12.5, true},    {"y", -3, true},         {"scaleX", -1, true},
+                 {"scaleY", 2, true},  {"rotation", 270, true}, {"alpha", 0.25, true},
+                 {"visible", 0, true}, {"width", 50, false},    {"name", 1, false}};
+    Sprite s;
+    Trace::clear();
+    for (auto& tc : cases) EXPECT_EQ(setPropertyByName(s, tc.name, tc.value), tc.taken) << tc.name;
+    EXPECT_EQ(s.x(), 12.5);
+    EXPECT_EQ(s.y(), -3);
+    EXPECT_EQ(s.scaleX(), -1);
+    EXPECT_EQ(s.scaleY(), 2);
+    EXPECT_NEAR(s.rotation(), -90, 1e-9);
+    EXPECT_EQ(s.alpha(), 0.25);
+    EXPECT_FALSE(s.visible());
+    EXPECT_EQ(Trace::lines().size(), 2u) << "each unknown name is traced";
+    Trace::clear();
+}
+
+}  // namespace
