@@ -366,9 +366,10 @@ void comparePictures() {
 
 }  // namespace
 
+// The bare loop runs first, on a machine not yet warmed by the others.
+BENCHMARK(BM_BareCairoFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_RuntimeFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_RuntimeFrameOneThread)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_BareCairoFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -10,6 +10,7 @@
 
 #include "app/FrameLoop.h"
 #include "assets/Library.h"
+#include "assets/Packages.h"
 #include "audio/Audio.h"
 #include "core/Trace.h"
 #include "device/Device.h"
@@ -333,6 +334,7 @@ int App::run(const std::vector<std::string>& args, const std::string& program) {
         width = window->drawableWidth();
         height = window->drawableHeight();
     }
+    Packages::setRoot(assets.string());
     Audio::install(openAudio((assets / "sound").string(), o.headless));
     // Headless facts are fixed so that a scenario gives the same results everywhere.
     if (o.headless) {

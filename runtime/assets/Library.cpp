@@ -556,6 +556,26 @@ Library::Result Library::loadFolder(const std::string& dir) {
     return all;
 }
 
+Library::Result Library::loadPackageFolder(const std::string& dir) {
+    Library staged;
+    Result r = staged.loadFolder(dir);
+    if (r) adopt(staged);
+    return r;
+}
+
+void Library::adopt(Library& staged) {
+    for (auto& [name, sym] : staged.symbols_) {
+        auto found = symbols_.find(name);
+        if (found != symbols_.end()) {
+            trace("[Library] symbol " + inQuotes(name) + " from " + inQuotes(sym->source) + " already defined in " +
+                  inQuotes(found->second->source) + "; the first definition stays");
+            continue;
+        }
+        symbols_.emplace(name, sym);
+    }
+    staged.symbols_.clear();
+}
+
 bool Library::has(const std::string& name) const {
     return symbols_.count(name) != 0;
 }

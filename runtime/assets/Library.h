@@ -29,6 +29,12 @@ public:
     // baseDir resolves bitmap files; empty means bitmaps are refused.
     Result loadJson(const std::string& text, const std::string& sourceName, const std::string& baseDir = {});
 
+    // A package: every *.json file under dir, all or nothing. When any file
+    // fails, nothing of the folder is registered.
+    Result loadPackageFolder(const std::string& dir);
+    // Registers the symbols of a staged library (first definitions stay).
+    void adopt(Library& staged);
+
     bool has(const std::string& name) const;
     // Null when absent.
     SymbolPtr symbol(const std::string& name) const;

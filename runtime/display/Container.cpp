@@ -56,7 +56,9 @@ void Container::insertRaw(DisplayObjectPtr child, int index) {
 }
 
 DisplayObject* Container::addChild(DisplayObjectPtr child) {
-    return addChildAt(std::move(child), numChildren());
+    // Re-adding to the same parent only brings the child to the top.
+    int top = child && child->parent_ == this ? numChildren() - 1 : numChildren();
+    return addChildAt(std::move(child), top);
 }
 
 DisplayObject* Container::addChildAt(DisplayObjectPtr child, int index) {

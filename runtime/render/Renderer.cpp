@@ -349,6 +349,7 @@ struct Renderer::Impl {
         }
         cairo_t* cr = ctx.cr;
         Rect box = branchBox(ctx, o, mode == BlendMode::Alpha);
+        if (!std::isfinite(box.x + box.y + box.width + box.height)) return;
         IRect area = ctx.clip.meet(deviceBox(content, box, 1));
         Matrix maskMatrix;
         if (mask) {

@@ -279,3 +279,19 @@ TEST(RenderBands, ThreadedBandsDrawTheSamePixelsAsOneThread) {
     }
     EXPECT_GT(many.stats().cacheHits, 0u);
 }
+
+TEST(RenderRedraw, DrawsOnlyAfterAVisibleChange) {
+    Stage stage(8, 8);
+    auto box = rect(0, 0, 2, 2, 0xFF0000);
+    stage.addChild(box);
+    Renderer r;
+    BitmapData screen(8, 8);
+    EXPECT_TRUE(r.renderStageIfChanged(stage, screen));
+    EXPECT_FALSE(r.renderStageIfChanged(stage, screen));
+    box->setX(4);
+    EXPECT_TRUE(r.renderStageIfChanged(stage, screen));
+    EXPECT_EQ(screen.getPixel32(5, 1), 0xFFFF0000u);
+    EXPECT_EQ(screen.getPixel32(1, 1), 0xFFFFFFFFu);
+    BitmapData other(8, 8);  // a new target is always drawn
+    EXPECT_TRUE(r.renderStageIfChanged(stage, other));
+}
