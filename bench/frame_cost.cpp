@@ -307,14 +307,14 @@ void BM_RuntimeFrame(benchmark::State& state) {
     for (auto _ : state) loop.runFrame();
 }
 
-// The same, drawn on the calling thread only.
-void BM_RuntimeFrameOneThread(benchmark::State& state) {
+// The same, drawn in bands on 8 threads (off by default: see Renderer.h).
+void BM_RuntimeFrameBanded(benchmark::State& state) {
     RuntimeScene& scene = *g_runtime;
-    scene.renderer.setMaxThreads(1);
+    scene.renderer.setMaxThreads(8);
     FrameLoop loop(scene.stage);
     loop.setDrawHook([&] { scene.renderer.renderStage(scene.stage, scene.screen); });
     for (auto _ : state) loop.runFrame();
-    scene.renderer.setMaxThreads(8);
+    scene.renderer.setMaxThreads(1);
 }
 
 void BM_BareCairoFrame(benchmark::State& state) {
@@ -324,14 +324,14 @@ void BM_BareCairoFrame(benchmark::State& state) {
 // Collects the mean wall time per frame of each benchmark.
 class Collector : public benchmark::ConsoleReporter {
 public:
-    double runtimeMs = 0, oneThreadMs = 0, bareMs = 0;
+    double runtimeMs = 0, bandedMs = 0, bareMs = 0;
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
             double ms = r.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(r.time_unit);
             const std::string name = r.benchmark_name();
-            if (name.find("OneThread") != std::string::npos)
-                oneThreadMs = ms;
+            if (name.find("Banded") != std::string::npos)
+                bandedMs = ms;
             else if (name.find("Runtime") != std::string::npos)
                 runtimeMs = ms;
             if (r.benchmark_name().find("Bare") != std::string::npos) bareMs = ms;
@@ -369,7 +369,7 @@ void comparePictures() {
 // The bare loop runs first, on a machine not yet warmed by the others.
 BENCHMARK(BM_BareCairoFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_RuntimeFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_RuntimeFrameOneThread)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RuntimeFrameBanded)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
@@ -383,9 +383,9 @@ int main(int argc, char** argv) {
     if (collector.runtimeMs > 0 && collector.bareMs > 0)
         std::printf("\nframe cost at %dx%d: runtime %.2f ms, bare cairo %.2f ms, ratio %.2f\n", kW, kH,
                     collector.runtimeMs, collector.bareMs, collector.runtimeMs / collector.bareMs);
-    if (collector.oneThreadMs > 0 && collector.bareMs > 0)
-        std::printf("runtime on one thread %.2f ms, ratio %.2f\n", collector.oneThreadMs,
-                    collector.oneThreadMs / collector.bareMs);
+    if (collector.bandedMs > 0 && collector.bareMs > 0)
+        std::printf("runtime in bands on 8 threads (not the default) %.2f ms, ratio %.2f\n", collector.bandedMs,
+                    collector.bandedMs / collector.bareMs);
     benchmark::Shutdown();
     return 0;
 }

@@ -120,11 +120,14 @@ PackageLoadPtr Packages::loadUrl(const std::string& url) {
         auto request = Http::instance().get(load->name(), HttpFormat::Binary);
         auto& transfers = state().transfers;
         transfers.push_back(request);
-        auto done = [request] {
+        // Listeners hold the request weakly: the transfer list alone keeps it.
+        std::weak_ptr<HttpRequest> weak = request;
+        auto done = [weak] {
             auto& t = state().transfers;
-            t.erase(std::remove(t.begin(), t.end(), request), t.end());
+            t.erase(std::remove_if(t.begin(), t.end(), [&](const HttpRequestPtr& r) { return r == weak.lock(); }),
+                    t.end());
         };
-        request->listen(Event::COMPLETE, [load, request, done](Event& e) {
+        request->listen(Event::COMPLETE, [load, done](Event& e) {
             auto& body = static_cast<HttpEvent&>(e).body;
             if (body.size() > Packages::kMaxRemoteBytes) {
                 load->finish(false, "package too large: " + load->name());

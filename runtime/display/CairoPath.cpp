@@ -37,10 +37,21 @@ void appendCairoPath(cairo_t* cr, const Path& path) {
     }
 }
 
+namespace {
+// One per thread: the renderer's band workers may ask for geometry too.
+struct GeometryContext {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    ~GeometryContext() {
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+};
+}  // namespace
+
 cairo_t* geometryContext() {
-    static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-    static cairo_t* cr = cairo_create(surface);
-    return cr;
+    thread_local GeometryContext context;
+    return context.cr;
 }
 
 }  // namespace rt

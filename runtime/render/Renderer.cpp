@@ -234,7 +234,9 @@ struct Renderer::Impl {
     std::unique_ptr<BandPool> pool;
     std::vector<std::unique_ptr<TextRenderer>> bandText;
     bool caching = true;
-    int maxThreads = kMaxThreads;
+    // One thread unless asked: cairo, pango and fontconfig keep shared state
+    // that is not proven safe to draw from several threads at once.
+    int maxThreads = 1;
     Stats stats;
     std::unordered_set<const DisplayObject*> masks;
     std::unordered_set<const void*> traced;
@@ -504,7 +506,20 @@ struct Renderer::Impl {
             if (e && e->surface) {
                 if (!cr) return;
                 cairo_identity_matrix(cr);
-                cairo_set_source_surface(cr, e->surface, ix + e->ox, iy + e->oy);
+                // Band workers must not share cairo objects (their reference
+                // counts are not atomic inside pixman): each wraps the cached
+                // pixels in a surface of its own.
+                cairo_surface_t* src = e->surface;
+                cairo_surface_t* own = nullptr;
+                if (ctx.pass == Pass::Band) {
+                    own = cairo_image_surface_create_for_data(
+                        cairo_image_surface_get_data(src), cairo_image_surface_get_format(src),
+                        cairo_image_surface_get_width(src), cairo_image_surface_get_height(src),
+                        cairo_image_surface_get_stride(src));
+                    src = own;
+                }
+                cairo_set_source_surface(cr, src, ix + e->ox, iy + e->oy);
+                if (own) cairo_surface_destroy(own);
                 cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
                 double pa = info.singlePiece ? a : 1.0;
                 if (pa >= 1)

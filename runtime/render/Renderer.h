@@ -48,9 +48,10 @@ public:
     // Renders the stage into a fresh bitmap of the stage's size and writes it.
     static bool writeStagePng(const Stage& stage, const std::string& path);
 
-    // Large targets are drawn in horizontal bands on up to this many threads
-    // (default 8; 1 draws on the calling thread only). The pixels agree within
-    // rounding either way.
+    // Large targets may be drawn in horizontal bands on up to this many threads
+    // (default 1: the calling thread only). Banding is faster but relies on
+    // cairo, pango and fontconfig being safe across threads, which is not
+    // proven; the pixels agree within rounding either way.
     void setMaxThreads(int n);
 
     // Raster cache controls (tests compare cached and uncached output).

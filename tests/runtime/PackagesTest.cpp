@@ -41,11 +41,13 @@ protected:
     // Result of a load after `frames` main-queue turns: "", "complete" or "ioError".
     static std::string outcome(const PackageLoadPtr& load, int frames = 1) {
         std::string got;
-        load->listen(Event::COMPLETE, [&got](Event&) { got = "complete"; });
-        load->listen(PackageLoad::ERROR, [&got](Event&) { got = "ioError"; });
-        if (!got.empty()) return "inside the call";
-        for (int i = 0; i < frames; ++i) MainQueue::drain();
-        return got;
+        auto a = load->listen(Event::COMPLETE, [&got](Event&) { got = "complete"; });
+        auto b = load->listen(PackageLoad::ERROR, [&got](Event&) { got = "ioError"; });
+        bool early = !got.empty();
+        for (int i = 0; i < frames && !early; ++i) MainQueue::drain();
+        load->unlisten(a);
+        load->unlisten(b);
+        return early ? "inside the call" : got;
     }
     fs::path root;
     std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();

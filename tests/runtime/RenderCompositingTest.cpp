@@ -28,9 +28,6 @@ int channel(uint32_t argb, int shift) {
 int red(uint32_t p) {
     return channel(p, 16);
 }
-int green(uint32_t p) {
-    return channel(p, 8);
-}
 
 class Compositing : public ::testing::Test {
 protected:
