@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "core/Trace.h"
+#include "net/Json.h"
 
 namespace rt {
 namespace {
@@ -18,7 +19,6 @@ using json = nlohmann::json;
 
 // Bounds on what one document may hold.
 constexpr size_t kMaxFileBytes = 16u << 20;
-constexpr int kMaxDepth = 64;
 constexpr int kMaxFrames = 10000;
 constexpr size_t kMaxSymbols = 20000;
 constexpr size_t kMaxLayers = 500;
@@ -418,29 +418,6 @@ Symbol parseSymbol(const std::string& name, const json& v, const std::string& ba
     return sym;
 }
 
-// nlohmann parses recursively; bound the nesting before handing it text.
-bool nestingWithin(const std::string& text, int maxDepth) {
-    int depth = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > maxDepth) return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
-}
-
 Library::Result failure(const std::string& message) {
     trace("[Library] " + message);
     return {false, message};
@@ -479,14 +456,9 @@ Library& Library::instance() {
 
 Library::Result Library::loadJson(const std::string& text, const std::string& sourceName, const std::string& baseDir) {
     std::string doc = "art document " + inQuotes(sourceName);
-    if (text.size() > kMaxFileBytes) return failure(doc + ": larger than " + std::to_string(kMaxFileBytes) + " bytes");
-    if (!nestingWithin(text, kMaxDepth)) return failure(doc + ": nested deeper than " + std::to_string(kMaxDepth));
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::exception& e) {
-        return failure(doc + ": not valid JSON: " + e.what());
-    }
+    Json::Parsed checked = Json::parse(text, kMaxFileBytes);
+    if (!checked.ok()) return failure(doc + ": not valid JSON: " + checked.error);
+    json root = std::move(checked.value);
     if (!root.is_object() || !root.contains("symbols") || !root["symbols"].is_object())
         return failure(doc + ": must be an object with a \"symbols\" object");
     for (auto it = root.begin(); it != root.end(); ++it)
