@@ -6,8 +6,9 @@
 // The analytics entry point: named and timed events, each also traced.
 class LogApp {
 public:
-    // Settings of this build.
-    static constexpr const char* ANALYTICS_KEY = "PH7K2M9Q4XW8R3T6Y5N1";
+    // The analytics key is a setting, never part of the source: read from
+    // PLAYHALL_ANALYTICS_KEY where an analytics extension exists to take it.
+    static std::string analyticsKey();
     static constexpr const char* VERSION = "1.0.0";
 
     static LogApp& getInstance();

@@ -24,7 +24,8 @@ public:
     MouseClick(rt::DisplayObject* view, Callback callback, rt::Object* thisObj);
     template <class T>
     MouseClick(rt::DisplayObject* view, void (T::*fn)(const rt::Point&), T* thisObj)
-        : MouseClick(view, [thisObj, fn](const rt::Point& p) { (thisObj->*fn)(p); }, thisObj) {}
+        : MouseClick(
+              view, [thisObj, fn](const rt::Point& p) { (thisObj->*fn)(p); }, thisObj) {}
     ~MouseClick() override;
 
     // Stops listening and drops the view and the callback; nothing is called after.

@@ -11,7 +11,7 @@ class MouseTouch {
 public:
     MouseTouch() = delete;
 
-    static bool isNative;  // touch points in use
+    static bool isNative;                                  // touch points in use
     static std::map<std::string, std::string> reflectObj;  // mouse name -> touch name
 
     // Decides the mode once at start-up, before any listener is added.
@@ -21,8 +21,8 @@ public:
     static std::string eventName(const std::string& mouseType);
 
     template <class T, class E>
-    static void addEventListener(rt::EventDispatcher* target, const std::string& mouseType, T* obj,
-                                 void (T::*fn)(E&), bool capture = false, int priority = 0) {
+    static void addEventListener(rt::EventDispatcher* target, const std::string& mouseType, T* obj, void (T::*fn)(E&),
+                                 bool capture = false, int priority = 0) {
         if (target) target->addEventListener(eventName(mouseType), obj, fn, capture, priority);
     }
     template <class T, class E>

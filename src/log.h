@@ -1,6 +1,6 @@
 #pragma once
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/Geometry.h"
@@ -20,13 +20,11 @@ inline std::string text(char v) {
     return std::string(1, v);
 }
 template <class T>
-    requires std::is_integral_v<T>
-std::string text(T v) {
+requires std::is_integral_v<T> std::string text(T v) {
     return std::to_string(v);
 }
 template <class T>
-    requires std::is_base_of_v<rt::Object, T>
-std::string text(const T* v) {
+requires std::is_base_of_v<rt::Object, T> std::string text(const T* v) {
     return text(static_cast<const rt::Object*>(v));
 }
 void write(const std::string& className, const std::vector<std::string>& values);

@@ -1,8 +1,7 @@
 // The game executable: a window, or headless with --headless.
-#include <memory>
-
 #include "app/App.h"
 #include "app/DemoScene.h"
+#include "registry/ClassRegistry.h"
 
 namespace game {
 void registerGameClasses();
@@ -10,7 +9,8 @@ void registerGameClasses();
 
 int main(int argc, char** argv) {
     game::registerGameClasses();
-    // Until the game registers its document class, the window shows the demo.
-    rt::App app("MainApplication", [] { return std::make_shared<rt::DemoScene>(); });
+    // The runtime's drag demo stays reachable with --main DemoScene.
+    rt::ClassRegistry::add<rt::DemoScene>("DemoScene");
+    rt::App app("MainApplication", nullptr);
     return app.run(argc, argv);
 }

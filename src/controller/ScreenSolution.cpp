@@ -93,8 +93,7 @@ rt::Rect ScreenSolution::getViewport(const rt::DisplayObject* container) const {
 
 void ScreenSolution::onBannerReceived(double bannerWidth, double bannerHeight) {
     if (!usable(bannerWidth) || !std::isfinite(bannerHeight) || bannerHeight < 0) {
-        rt::trace("[controller.ScreenSolution] banner size " + num(bannerWidth) + "x" + num(bannerHeight) +
-                  " ignored");
+        rt::trace("[controller.ScreenSolution] banner size " + num(bannerWidth) + "x" + num(bannerHeight) + " ignored");
         return;
     }
     yPlaceHolder = curW / bannerWidth * bannerHeight;

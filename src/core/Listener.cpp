@@ -43,14 +43,13 @@ Listener::Entry* Listener::findListener(const std::string& message, const std::s
     return nullptr;
 }
 
-void Listener::add(const std::string& message, std::string key, const rt::Object* thisObj, int priority,
-                   Handler fn) {
+void Listener::add(const std::string& message, std::string key, const rt::Object* thisObj, int priority, Handler fn) {
     if (!fn) return;
     if (findListener(message, key, thisObj)) return;
     if (priority < MIN_PRIORITY || priority > MAX_PRIORITY) {
         int clamped = std::clamp(priority, MIN_PRIORITY, MAX_PRIORITY);
-        rt::trace("[core.Listener] priority " + std::to_string(priority) + " of \"" + message + "\" is outside 1-10; using " +
-                  std::to_string(clamped));
+        rt::trace("[core.Listener] priority " + std::to_string(priority) + " of \"" + message +
+                  "\" is outside 1-10; using " + std::to_string(clamped));
         priority = clamped;
     }
     auto& channel = channels_[message];
@@ -67,8 +66,8 @@ void Listener::remove(const std::string& message, const std::string& key, const 
     if (Entry* e = findListener(message, key, thisObj)) e->del = true;
 }
 
-void Listener::addListener(const std::string& message, const std::string& key, Handler fn,
-                           const rt::Object* thisObj, int priority) {
+void Listener::addListener(const std::string& message, const std::string& key, Handler fn, const rt::Object* thisObj,
+                           int priority) {
     add(message, "k:" + key, thisObj, priority, std::move(fn));
 }
 

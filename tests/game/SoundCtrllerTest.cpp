@@ -85,7 +85,8 @@ TEST_F(SoundCtrllerTest, ASecondPlayUnderTheSameKeyCutsTheFirstOffSilently) {
 
 TEST_F(SoundCtrllerTest, LoopCountsPlaysFromTheOffsetAndZeroNeverEnds) {
     int done = 0, started = 0;
-    sc().showFx("FX_FIRE", 3, [&] { ++done; }, true, [&] { ++started; }, 30);
+    sc().showFx(
+        "FX_FIRE", 3, [&] { ++done; }, true, [&] { ++started; }, 30);
     EXPECT_EQ(started, 1);
     sc().showFx("FX_TRANS_BELT", 0, [&] { ADD_FAILURE() << "endless effect completed"; });
     run(1000);

@@ -5,11 +5,7 @@
 namespace controller::sound {
 
 FxSound::FxSound(std::string id, int loop, SoundCallback callback, int group, uint32_t startOffset)
-    : soundId_(std::move(id)),
-      loop_(loop),
-      callback_(std::move(callback)),
-      groupId_(group),
-      startOffset_(startOffset) {
+    : soundId_(std::move(id)), loop_(loop), callback_(std::move(callback)), groupId_(group), startOffset_(startOffset) {
     setClassName("controller.sound.FxSound");
     playOnce();
 }
@@ -39,7 +35,8 @@ void FxSound::playOnce() {
     channel_ = rt::Audio::instance().play(soundId_, startOffset_, SoundCtrller::getInstance().fxVolume());
     if (!channel_) return;
     rt::SoundChannel* played = channel_.get();
-    channel_->listen(rt::Event::SOUND_COMPLETE, [this, played](rt::Event&) { onPlayEnded(played); }, this);
+    channel_->listen(
+        rt::Event::SOUND_COMPLETE, [this, played](rt::Event&) { onPlayEnded(played); }, this);
 }
 
 void FxSound::onPlayEnded(rt::SoundChannel* ended) {

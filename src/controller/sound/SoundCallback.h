@@ -15,8 +15,8 @@ class SoundCallback {
 public:
     SoundCallback() = default;
     SoundCallback(std::nullptr_t) {}
-    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, SoundCallback> &&
-                                                std::is_invocable_v<F&>>>
+    template <class F,
+              class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, SoundCallback> && std::is_invocable_v<F&>>>
     SoundCallback(F fn) : fn_(std::move(fn)) {}
     SoundCallback(std::function<void()> fn, const rt::Object* thisObj) : fn_(std::move(fn)) {
         if (thisObj) {

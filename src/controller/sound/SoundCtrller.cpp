@@ -2,7 +2,7 @@
 
 #include "audio/Audio.h"
 #include "controller/sound/FxSound.h"
-#include "core/Trace.h"
+#include "log.h"
 #include "time/Random.h"
 
 namespace controller::sound {
@@ -41,9 +41,8 @@ void SoundCtrller::showFxWithId(const std::string& key, const std::string& id, i
 
 void SoundCtrller::startFx(FxRequest req) {
     if (req.group == FxRequest::GROUP_EXCLUSIVE) isFxPlaying_ = true;
-    rt::trace("[controller.sound.SoundCtrller] show fx," + req.sound_id);
-    auto fx = std::make_shared<FxSound>(req.sound_id, req.loop, std::move(req.onComplete), req.group,
-                                        req.startOffset);
+    log("controller.sound.SoundCtrller", "show fx", req.sound_id);
+    auto fx = std::make_shared<FxSound>(req.sound_id, req.loop, std::move(req.onComplete), req.group, req.startOffset);
     if (req.group == FxRequest::GROUP_EXCLUSIVE) exclusive_ = fx;
     std::string key = req.id.empty() ? req.sound_id : req.id;
     std::shared_ptr<FxSound> old;

@@ -1,0 +1,11 @@
+#pragma once
+#include "timeline/MovieClip.h"
+
+// Part of the Egyptian waterfall's animation: at its frame 25 it sends the bubbling
+// "AJPuBuShow".
+class AJPuBuShowAnim : public rt::MovieClip {
+public:
+    static constexpr int LAST_FRAME = 25;
+    static constexpr const char* EVENT = "AJPuBuShow";
+    AJPuBuShowAnim();
+};

@@ -1,0 +1,10 @@
+#pragma once
+#include "timeline/MovieClip.h"
+
+// A one-shot animation on a later frame of a scene item: at its frame 181 it
+// returns the item to its first (idle) frame.
+class OneShotAnim181 : public rt::MovieClip {
+public:
+    static constexpr int LAST_FRAME = 181;
+    OneShotAnim181();
+};

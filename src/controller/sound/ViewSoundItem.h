@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+#include "core/Object.h"
+#include "display/DisplayObject.h"
+
+namespace controller::sound {
+
+// An ambient sound bound to a view.
+struct ViewSoundItem {
+    rt::Weak<rt::DisplayObject> view;
+    bool soundOn = false;
+    std::string sound;  // the sound id
+    std::string idx;    // the key
+};
+
+}  // namespace controller::sound
