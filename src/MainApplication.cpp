@@ -204,7 +204,8 @@ void MainApplication::onClickEffect(rt::Event& event) {
     if (!effect) return;
     double s = controller::ScreenSolution::getInstance().scale;
     addChild(effect);
-    effect->setPosition(globalToLocal(*pt).x, globalToLocal(*pt).y);
+    rt::Point at = globalToLocal(*pt);
+    effect->setPosition(at.x, at.y);
     effect->setScale(s);
     effect->setMouseEnabled(false);
     if (auto* box = dynamic_cast<rt::Container*>(effect.get())) box->setMouseChildren(false);

@@ -33,7 +33,8 @@ private:
     CrossPromo();
 
     bool isGame_ = false;
-    bool map_ = false, back_ = false, rate_ = false, more_ = false, column_ = false;
+    // Start-screen mode until told otherwise.
+    bool map_ = false, back_ = false, rate_ = true, more_ = true, column_ = true;
 };
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GDTConfig.h"
 #include "GameApp.h"
 #include "MainApplication.h"
 #include "StartScene.h"
@@ -15,6 +16,7 @@
 #include "assets/Library.h"
 #include "audio/FakeAudio.h"
 #include "controller/GDTController.h"
+#include "controller/MoviesController.h"
 #include "controller/RateController.h"
 #include "controller/sound/SoundCtrller.h"
 #include "core/Ticker.h"
@@ -29,6 +31,7 @@
 #include "time/Clock.h"
 #include "time/Timers.h"
 #include "ui/CrossPromo.h"
+#include "ui/RewardsCollection.h"
 #include "vo/Constant.h"
 #include "vo/GameData.h"
 
@@ -197,6 +200,7 @@ TEST_F(ShellTest, PlayButtonWaitsForTheIntroAnswersOnceAndFadesIntoTheGame) {
     EXPECT_EQ(startScene()->ani()->currentFrame(), totalIntroFrames());
     EXPECT_FALSE(startScene()->btnMovie()->visible());  // the cartoon section is off
     StartScene* start = startScene();
+    rt::Weak<StartScene> startAlive(start);
     // The overlays stand above the start screen but let its presses through.
     rt::Rect play = start->btnPlay()->getBounds(stage_.get());
     rt::DisplayObject* hit = rt::PointerInput::hitTest(*stage_, {play.x + play.width / 2, play.y + play.height / 2});
@@ -249,7 +253,7 @@ TEST_F(ShellTest, PlayButtonWaitsForTheIntroAnswersOnceAndFadesIntoTheGame) {
     EXPECT_EQ(box->getChildAt(0).get(), game.get());
     EXPECT_EQ(mask->parent(), nullptr);
     EXPECT_EQ(game->getState(), static_cast<int>(vo::Constant::STATE_STARTED));
-    EXPECT_EQ(start->parent(), nullptr);
+    EXPECT_TRUE(startAlive.expired());  // removed and dropped
 }
 
 TEST_F(ShellTest, ForegroundPausesTheStartScreenMutesAndStopsTheTicks) {
@@ -428,6 +432,61 @@ TEST_F(ShellTest, LanguageClipsShowTheFrameOfTheLanguage) {
         }
     }
     vo::GameData::lang = saved;
+}
+
+TEST_F(ShellTest, StandInsAnswerAsWithoutAdsAlertsOrCartoons) {
+    // The ad configuration answers none, once, on the next tick, never inside init.
+    core::Ticker::getInstance().init(*stage_);
+    auto owner = std::make_shared<rt::Sprite>();
+    int answers = 0;
+    bool gotConfig = true;
+    GDTConfig::getInstance().init(
+        [&](const std::optional<nlohmann::json>& c) {
+            ++answers;
+            gotConfig = c.has_value();
+        },
+        owner.get());
+    EXPECT_EQ(answers, 0);
+    frames(3);
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(gotConfig);
+    // Its caller gone, nothing is called.
+    auto gone = std::make_shared<rt::Sprite>();
+    GDTConfig::getInstance().init([&](const std::optional<nlohmann::json>&) { ++answers; }, gone.get());
+    gone.reset();
+    frames(1);
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(GDTConfig::getInstance().waiting());
+
+    // The gate and interstitials complete inside the call.
+    auto& ads = controller::GDTController::getInstance();
+    int done = 0;
+    ads.init(
+        std::nullopt, [&] { ++done; }, owner.get());
+    EXPECT_EQ(done, 1);
+    ads.showInterstitial([&] { ++done; }, owner.get());
+    EXPECT_EQ(done, 2);
+    EXPECT_FALSE(ads.isShowing());
+    ads.showInterstitial();  // no callback: nothing to call
+    ads.startTick();
+    ads.startTick();
+    EXPECT_TRUE(ads.tickStarted());
+
+    // The cartoon button stays hidden while the section is off.
+    auto& movies = controller::MoviesController::getInstance();
+    movies.unbindVideoBtn();  // none bound: nothing happens
+    auto button = std::make_shared<rt::Sprite>();
+    movies.bindVideoBtn(button);
+    EXPECT_FALSE(button->visible());
+    EXPECT_EQ(movies.boundButton(), button.get());
+    movies.unbindVideoBtn();
+    EXPECT_EQ(movies.boundButton(), nullptr);
+
+    // Every medal counts as won; one collection for the run.
+    auto rewards = ui::RewardsCollection::getInstance();
+    EXPECT_EQ(rewards, ui::RewardsCollection::getInstance());
+    for (int id : {0, 1, 12, 13, 15}) EXPECT_TRUE(rewards->hasGot(id)) << id;
+    EXPECT_FALSE(rewards->mouseEnabled());
 }
 
 TEST(ShellActivity, StateRules) {
