@@ -18,6 +18,14 @@
 #include "PuBuUpAnim.h"
 #include "StartScene.h"
 #include "registry/ClassRegistry.h"
+#include "ui/disableShapes/Disable2Bottom.h"
+#include "ui/disableShapes/Disable2BottomLeft.h"
+#include "ui/disableShapes/Disable2BottomRight.h"
+#include "ui/disableShapes/Disable2Left.h"
+#include "ui/disableShapes/Disable2Right.h"
+#include "ui/disableShapes/Disable2Up.h"
+#include "ui/disableShapes/DisableLine.h"
+#include "ui/disableShapes/DisableShape.h"
 
 namespace game {
 
@@ -44,6 +52,16 @@ void registerGameClasses() {
     ClassRegistry::add<AJPuBuShowAnim>("AJPuBuShowAnim");
     ClassRegistry::add<AJPuBuHideAnim>("AJPuBuHideAnim");
     ClassRegistry::add<PuBuUpAnim>("PuBuUpAnim");
+
+    // Ground shapes drawn in the floors' "areaViews" art.
+    ClassRegistry::add<ui::disableShapes::Disable2Bottom>("ui.disableShapes.Disable2Bottom");
+    ClassRegistry::add<ui::disableShapes::Disable2BottomLeft>("ui.disableShapes.Disable2BottomLeft");
+    ClassRegistry::add<ui::disableShapes::Disable2BottomRight>("ui.disableShapes.Disable2BottomRight");
+    ClassRegistry::add<ui::disableShapes::Disable2Left>("ui.disableShapes.Disable2Left");
+    ClassRegistry::add<ui::disableShapes::Disable2Right>("ui.disableShapes.Disable2Right");
+    ClassRegistry::add<ui::disableShapes::Disable2Up>("ui.disableShapes.Disable2Up");
+    ClassRegistry::add<ui::disableShapes::DisableLine>("ui.disableShapes.DisableLine");
+    ClassRegistry::add<ui::disableShapes::DisableShape>("ui.disableShapes.DisableShape");
 }
 
 }  // namespace game

@@ -1,10 +1,11 @@
 # Runs one scenario headless and checks its exit code and output against the
-# "#:" lines of the scenario file. Called by CTest with -DPLAYHALL, -DSCENARIO,
-# -DOUT and -DSOURCE_DIR.
+# "#:" lines of the scenario file. Called by CTest with -DPLAYHALL,
+# -DPLAYHALL_TESTBED, -DSCENARIO, -DOUT and -DSOURCE_DIR.
 file(STRINGS ${SCENARIO} directives REGEX "^#:")
 set(extra_args)
 set(expect_exit 0)
 set(expect_output)
+set(program ${PLAYHALL})
 foreach(line IN LISTS directives)
   string(REGEX REPLACE "^#:[ \t]*" "" line "${line}")
   if(line MATCHES "^args[ \t]+(.*)$")
@@ -14,6 +15,14 @@ foreach(line IN LISTS directives)
     set(expect_exit ${CMAKE_MATCH_1})
   elseif(line MATCHES "^output[ \t]+(.*)$")
     list(APPEND expect_output "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^exe[ \t]+([A-Za-z_]+)$")
+    if(CMAKE_MATCH_1 STREQUAL "playhall")
+      set(program ${PLAYHALL})
+    elseif(CMAKE_MATCH_1 STREQUAL "playhall_testbed")
+      set(program ${PLAYHALL_TESTBED})
+    else()
+      message(FATAL_ERROR "${SCENARIO}: unknown executable '${CMAKE_MATCH_1}'")
+    endif()
   else()
     message(FATAL_ERROR "${SCENARIO}: unknown harness line '#: ${line}'")
   endif()
@@ -22,7 +31,7 @@ endforeach()
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 execute_process(
-  COMMAND ${PLAYHALL} --headless --script ${SCENARIO} --out ${OUT} ${extra_args}
+  COMMAND ${program} --headless --script ${SCENARIO} --out ${OUT} ${extra_args}
   WORKING_DIRECTORY ${SOURCE_DIR}
   RESULT_VARIABLE rc
   OUTPUT_VARIABLE out

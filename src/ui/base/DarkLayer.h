@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 #include <memory>
 #include <string>
 
@@ -20,15 +21,15 @@ public:
     static constexpr double VEIL_HEIGHT = 1080;
     static constexpr double MARGIN = 400;  // the floors' left margin
 
-    // The base has no art of its own; scene layers pass their symbol.
+    // The base has no art of its own; scene layers pass their symbol, which names
+    // the class in traces too.
     DarkLayer();
     explicit DarkLayer(const std::string& symbolName);
 
     virtual void onStart() {}
     // Redraws the veil for the current screen (after a resize).
     void updateView();
-    template <class T>
-    void layout(const T&) {}
+    void layout(const std::any& = {}) {}
     // Keeps the veil over the screen after the layer moved.
     void update();
 

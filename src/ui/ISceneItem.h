@@ -1,0 +1,25 @@
+#pragma once
+#include "core/Geometry.h"
+#include "vo/SceneItemInfo.h"
+
+namespace ui {
+
+// The protocol of every placed item: the area that culling and depth use and
+// the floor's record of the item. Keeps the record itself (without owning the
+// view, so item and record form no cycle); implementers only supply the area.
+class ISceneItem {
+public:
+    virtual ~ISceneItem() = default;
+
+    // In the item's own coordinates.
+    virtual rt::Rect getPlaceArea() = 0;
+    // Null clears the record.
+    virtual void setSceneInfo(const vo::SceneItemInfo::Ptr& info);
+    // Null before the item was placed. The pointer keeps the view alive.
+    virtual vo::SceneItemInfo::Ptr getSceneInfo() const;
+
+private:
+    vo::SceneItemInfo::Ptr sceneInfo_;
+};
+
+}  // namespace ui

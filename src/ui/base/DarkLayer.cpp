@@ -1,0 +1,112 @@
+#include "ui/base/DarkLayer.h"
+
+#include "controller/ScreenSolution.h"
+#include "core/DayNightListener.h"
+#include "display/Container.h"
+#include "log.h"
+
+namespace ui::base {
+
+namespace {
+bool isLampHole(const std::string& name) {
+    return name.compare(0, 4, "lamp") == 0;
+}
+}  // namespace
+
+DarkLayer::DarkLayer() {
+    setClassName("ui.base.DarkLayer");
+    init();
+}
+
+DarkLayer::DarkLayer(const std::string& symbolName) : rt::MovieClip(symbolName) {
+    setClassName(symbolName);
+    init();
+}
+
+void DarkLayer::init() {
+    if (isOnStage()) {
+        setUp();
+    } else {
+        addEventListener(rt::Event::ADDED_TO_STAGE, this, &DarkLayer::onAdded);
+    }
+}
+
+void DarkLayer::onAdded(rt::Event& e) {
+    if (e.target() != this) return;
+    removeEventListener(rt::Event::ADDED_TO_STAGE, this, &DarkLayer::onAdded);
+    setUp();
+}
+
+void DarkLayer::setUp() {
+    if (setUpDone_) return;
+    setUpDone_ = true;
+    dirty_ = false;
+    // Composited as a group so the erase holes cut only the veil, and the
+    // scene beneath shows undimmed through them.
+    setBlendMode(rt::BlendMode::Layer);
+    for (const auto& child : children()) {
+        child->setVisible(!isLampHole(child->name()));
+        child->setX(child->x() + MARGIN);
+        child->setBlendMode(rt::BlendMode::Erase);
+    }
+    nightShape_ = std::make_shared<rt::Shape>();
+    nightShape_->setName("nightShape");
+    drawVeil();
+    placeVeil();
+    addChildAt(nightShape_, 0);
+
+    auto& flag = core::DayNightListener::getInstance();
+    setVisible(!flag.isDay());
+    flag.addListener(&DarkLayer::onDayNight, this);
+}
+
+void DarkLayer::onDayNight(core::DayNightData&) {
+    setVisible(!core::DayNightListener::getInstance().isDay());
+}
+
+void DarkLayer::drawVeil() {
+    if (!nightShape_) return;
+    auto& screen = controller::ScreenSolution::getInstance();
+    double width = screen.getTopRight(this).x - screen.getTopLeft(this).x;
+    auto& g = nightShape_->graphics();
+    g.clear();
+    g.beginFill(0x000000, VEIL_ALPHA);
+    g.drawRect(0, 0, width, VEIL_HEIGHT);
+    g.endFill();
+}
+
+void DarkLayer::placeVeil() {
+    if (!nightShape_) return;
+    nightShape_->setX(controller::ScreenSolution::getInstance().getTopLeft(this).x);
+}
+
+void DarkLayer::updateView() {
+    if (!isOnStage()) {
+        dirty_ = true;
+        return;
+    }
+    drawVeil();
+    placeVeil();
+}
+
+void DarkLayer::update() {
+    // A pending redraw waits until the layer is on the stage, where the
+    // screen's width in its units is known.
+    if (dirty_ && isOnStage()) {
+        updateView();
+        dirty_ = false;
+    }
+    placeVeil();
+}
+
+bool DarkLayer::showHole(const std::string& name, bool visible) {
+    auto hole = name.empty() || name == "nightShape" ? nullptr : getChildByName(name);
+    if (!hole) {
+        log(this, "no light hole", name);
+        return false;
+    }
+    hole->setVisible(visible);
+    return true;
+}
+
+}  // namespace ui::base

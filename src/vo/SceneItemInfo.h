@@ -1,0 +1,72 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "core/Geometry.h"
+#include "core/Object.h"
+#include "display/Container.h"
+#include "vo/SceneItemRow.h"
+
+namespace vo {
+
+// A floor's record of one placed item.
+//
+// Ownership: a record refers to its view weakly and the view keeps its own
+// record (ui::ISceneItem), so the two never form a cycle. Every pointer that
+// create(), clone() and ISceneItem::getSceneInfo() hand out also keeps the
+// view alive: a floor's list of records keeps its culled (detached) views.
+// Records are only made through create() or clone().
+class SceneItemInfo : public std::enable_shared_from_this<SceneItemInfo> {
+    struct Key {
+        explicit Key() = default;
+    };
+
+public:
+    using Ptr = std::shared_ptr<SceneItemInfo>;
+
+    explicit SceneItemInfo(Key) {}
+
+    // An empty record.
+    static Ptr create();
+    // The record of a row in an item layer: makes the view (unless the row
+    // carries one), places, names and sets it up, and gives it the record.
+    // Null, with a trace, when the class is unknown or is not a scene item.
+    static Ptr create(const SceneItemRow& row, rt::Container* container);
+
+    // Same view, class name, bands, x, y, container and box; not dirty.
+    Ptr clone() const;
+    // This record as a pointer that also keeps its view alive.
+    Ptr keep() const;
+
+    rt::DisplayObjectPtr view() const;
+    const std::string& itemClassName() const { return className_; }
+
+    bool isDirty() const { return dirty_; }
+    void setHandled() { dirty_ = false; }
+    // Culling by x against a viewport in item-layer coordinates: a record in
+    // view whose view is off the stage turns dirty; a record out of view whose
+    // view is on the stage is detached.
+    void update(const rt::Rect& viewport);
+
+    // The foot line on the floor.
+    double getBottom() const { return boundBox.bottom() + y; }
+    bool highThan(const SceneItemInfo& other) const { return getBottom() > other.getBottom(); }
+    bool lowerThan(const SceneItemInfo& other) const { return getBottom() < other.getBottom(); }
+
+    // Where the item stands in the item layer (floor coordinates).
+    double x = 0;
+    double y = 0;
+    bool isStatic = false;
+    bool isTop = false;
+    // The view's place area when the record was made; never refreshed.
+    rt::Rect boundBox;
+    // The item layer the record belongs to.
+    rt::Weak<rt::Container> container;
+
+private:
+    rt::Weak<rt::DisplayObject> view_;
+    std::string className_;
+    bool dirty_ = false;
+};
+
+}  // namespace vo
