@@ -18,6 +18,8 @@
 #include "PuBuUpAnim.h"
 #include "StartScene.h"
 #include "registry/ClassRegistry.h"
+#include "ui/TreasureMap.h"
+#include "ui/TreasureMapButton.h"
 #include "ui/disableShapes/Disable2Bottom.h"
 #include "ui/disableShapes/Disable2BottomLeft.h"
 #include "ui/disableShapes/Disable2BottomRight.h"
@@ -52,6 +54,10 @@ void registerGameClasses() {
     ClassRegistry::add<AJPuBuShowAnim>("AJPuBuShowAnim");
     ClassRegistry::add<AJPuBuHideAnim>("AJPuBuHideAnim");
     ClassRegistry::add<PuBuUpAnim>("PuBuUpAnim");
+
+    // Overlays that art may place.
+    ClassRegistry::add<ui::TreasureMap>("ui.TreasureMap");
+    ClassRegistry::add<ui::TreasureMapButton>("ui.TreasureMapButton");
 
     // Ground shapes drawn in the floors' "areaViews" art.
     ClassRegistry::add<ui::disableShapes::Disable2Bottom>("ui.disableShapes.Disable2Bottom");

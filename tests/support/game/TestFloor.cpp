@@ -95,6 +95,11 @@ void TestFloor::setUp() {
     g.beginFill(0xc8e6c9);
     g.drawRect(0, GROUND_TOP, WIDTH, HEIGHT - GROUND_TOP);
     g.endFill();
+    pond.rect = {700, 680, 320, 140};
+    pond.addAdjustPolicy(vo::AdjustMethod(vo::AdjustMethod::Y, 20));
+    g.beginFill(0x4fc3f7);
+    g.drawEllipse(pond.rect.x, pond.rect.y, pond.rect.width, pond.rect.height);
+    g.endFill();
     for (int i = 0; i < 12; ++i) {
         g.beginFill(0xffffff, 0.5);
         g.drawCircle(120 + i * 160, 200 + (i % 3) * 60, 36);
@@ -221,6 +226,13 @@ void TestFloor::putOnGround(InteractiveObj& item) {
     if (foot < GROUND_TOP) {
         target.y += GROUND_TOP - foot;
         item.moveTo(target.x, target.y);
+    }
+    // Feet in the pond: pushed out below it.
+    rt::Rect settled = r.offset(dx + target.x - item.x(), dy + target.y - item.y());
+    if (auto push = pond.adjust(settled)) {
+        target = {target.x + push->x, target.y + push->y};
+        item.moveTo(target.x, target.y);
+        log(this, "blocked", item.name(), target);
     }
     log(this, "ground", item.name(), target, dx != 0 || dy != 0);
     putItem(&item, target);

@@ -5,6 +5,7 @@
 
 #include "core/Geometry.h"
 #include "timeline/MovieClip.h"
+#include "vo/DisableArea.h"
 #include "vo/SceneItemInfo.h"
 
 namespace rt {
@@ -43,6 +44,8 @@ public:
     std::shared_ptr<rt::Sprite> dragLayer;
     std::vector<vo::SceneItemInfo::Ptr> sceneItems;
     std::vector<std::shared_ptr<vo::TouchedPointItem>> dragedArr;
+    // A pond on the ground: items let go with their feet in it are pushed out below it.
+    vo::DisableArea pond;
 
     // Builds the scene and the services the items use; runs once, when the
     // floor first reaches the stage (or at once in tests).
