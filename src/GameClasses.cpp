@@ -20,6 +20,8 @@
 #include "registry/ClassRegistry.h"
 #include "ui/TreasureMap.h"
 #include "ui/TreasureMapButton.h"
+#include "ui/aiqinhai/Donut4.h"
+#include "ui/base/Door.h"
 #include "ui/disableShapes/Disable2Bottom.h"
 #include "ui/disableShapes/Disable2BottomLeft.h"
 #include "ui/disableShapes/Disable2BottomRight.h"
@@ -28,6 +30,16 @@
 #include "ui/disableShapes/Disable2Up.h"
 #include "ui/disableShapes/DisableLine.h"
 #include "ui/disableShapes/DisableShape.h"
+#include "ui/shiwai/ClockGroup.h"
+#include "ui/shiwai/DoorAiJi.h"
+#include "ui/shiwai/DoorAiQinHai.h"
+#include "ui/shiwai/DoorAmazon.h"
+#include "ui/shiwai/DoorNanJi.h"
+#include "ui/shiwai/Lamp3.h"
+#include "ui/shiwai/Passport.h"
+#include "ui/shiwai/ShiwaiFlowers.h"
+#include "ui/shiwai/YouLeChang.h"
+#include "ui/shiwai/YouLeChangDark.h"
 
 namespace game {
 
@@ -68,6 +80,22 @@ void registerGameClasses() {
     ClassRegistry::add<ui::disableShapes::Disable2Up>("ui.disableShapes.Disable2Up");
     ClassRegistry::add<ui::disableShapes::DisableLine>("ui.disableShapes.DisableLine");
     ClassRegistry::add<ui::disableShapes::DisableShape>("ui.disableShapes.DisableShape");
+
+    // The hall: its floor, night layer, doors and the small classes it places.
+    ClassRegistry::add<ui::shiwai::YouLeChang>("ui.shiwai.YouLeChang");
+    ClassRegistry::add<ui::shiwai::YouLeChangDark>("ui.shiwai.YouLeChangDark");
+    ClassRegistry::add<ui::shiwai::DoorAiJi>("ui.shiwai.DoorAiJi");
+    ClassRegistry::add<ui::shiwai::DoorAiQinHai>("ui.shiwai.DoorAiQinHai");
+    ClassRegistry::add<ui::shiwai::DoorNanJi>("ui.shiwai.DoorNanJi");
+    ClassRegistry::add<ui::shiwai::DoorAmazon>("ui.shiwai.DoorAmazon");
+    ClassRegistry::add<ui::shiwai::ClockGroup>("ui.shiwai.ClockGroup");
+    ClassRegistry::add<ui::shiwai::ShiwaiFlowers>("ui.shiwai.ShiwaiFlowers");
+    ClassRegistry::add<ui::shiwai::Passport>("ui.shiwai.Passport");
+    ClassRegistry::add<ui::shiwai::Lamp3>("ui.shiwai.Lamp3");
+    ClassRegistry::add<ui::aiqinhai::Donut4>("ui.aiqinhai.Donut4");
+
+    // A door that art may place without data of its own.
+    ClassRegistry::add<ui::base::Door>("ui.base.Door");
 }
 
 }  // namespace game

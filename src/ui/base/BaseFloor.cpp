@@ -1,0 +1,546 @@
+#include "ui/base/BaseFloor.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "controller/ScreenSolution.h"
+#include "log.h"
+#include "registry/ClassRegistry.h"
+#include "ui/ISceneItem.h"
+#include "ui/base/DayNight.h"
+#include "ui/base/DropSearch.h"
+#include "ui/base/IDropHandler.h"
+#include "ui/base/InteractiveObj.h"
+#include "ui/disableShapes/DisableLine.h"
+#include "ui/disableShapes/DisableShape.h"
+#include "vo/Constant.h"
+#include "vo/MoveCheckData.h"
+
+namespace ui::base {
+
+namespace {
+
+vo::SceneItemInfo::Ptr recordOf(rt::DisplayObject* child) {
+    auto* item = dynamic_cast<ui::ISceneItem*>(child);
+    return item ? item->getSceneInfo() : nullptr;
+}
+
+bool isStaticBand(const vo::SceneItemInfo& rec) {
+    return rec.isStatic && !rec.isTop;
+}
+
+int32_t typeOf(const rt::DisplayObject* view) {
+    auto* obj = dynamic_cast<const InteractiveObj*>(view);
+    return obj ? obj->type : 0;
+}
+
+// The hall's balloons go only to persons and balloon holders.
+bool isHallBalloon(const rt::DisplayObject* view) {
+    if (!view) return false;
+    const std::string name = view->className();
+    return name == "ui.shiwai.Bubble" || name == "ui.bingfang.BingFangBalloon";
+}
+
+bool takesHallBalloons(IDropHandler* handler) {
+    auto* obj = dynamic_cast<rt::DisplayObject*>(handler);
+    if (!obj) return false;
+    if (typeOf(obj) == vo::Constant::TYPE_PERSON) return true;
+    const std::string name = obj->className();
+    return name == "ui.shiwai.ClawnBubbles" || name == "ui.bingfang.BingFangBalloonC";
+}
+
+}  // namespace
+
+bool BaseFloor::Strip::isLive() const {
+    return std::any_of(bitmaps.begin(), bitmaps.end(), [](const auto& b) { return b && b->bitmapData(); });
+}
+
+BaseFloor::BaseFloor() {
+    setClassName("ui.base.BaseFloor");
+    init();
+}
+
+BaseFloor::BaseFloor(const std::string& symbolName) : rt::MovieClip(symbolName) {
+    setClassName(symbolName);
+    init();
+}
+
+BaseFloor::~BaseFloor() = default;
+
+void BaseFloor::init() {
+    container = getChildByName("containerView");
+    maxX = 0;
+    leftX = 0;
+    addEventListener(rt::Event::ADDED_TO_STAGE, this, &BaseFloor::onAddedToStage);
+}
+
+void BaseFloor::onConstructed() {
+    if (constructed_) return;
+    constructed_ = true;
+    initData();
+}
+
+void BaseFloor::initData() {
+    disableAreas.clear();
+    disableTrapezoids.clear();
+}
+
+void BaseFloor::onAddedToStage(rt::Event& e) {
+    if (e.target() != this) return;
+    removeEventListener(rt::Event::ADDED_TO_STAGE, this, &BaseFloor::onAddedToStage);
+    onAdded();
+}
+
+void BaseFloor::updateSceneItem(const vo::SceneItemInfo::Ptr& record) {
+    if (!record) return;
+    auto view = record->view();
+    for (auto& rec : sceneItems) {
+        if (rec && view && rec->view() == view) {
+            rec = record;
+            return;
+        }
+    }
+}
+
+void BaseFloor::onAdded() {
+    if (setUp_) return;
+    if (!constructed_) {
+        // Made without the post-construction hook: its data comes late but whole.
+        log(this, "made without onConstructed; running initData now");
+        onConstructed();
+    }
+    setUp_ = true;
+    for (const auto& child : children()) child->setX(child->x() + MARGIN);
+    rt::Rect scroll = scrollRect() ? *scrollRect() : rt::Rect{0, 0, 0, SCENE_HEIGHT};
+    if (!scrollRect()) log(this, "no scroll rectangle; the floor has no width");
+    scroll.width += 2 * MARGIN;
+    setScrollRect(scroll);
+    if (maxX == 0) maxX = scroll.right();
+    initUI();
+}
+
+void BaseFloor::initUI() {
+    readAreas();
+    buildStrips();
+    itemsLayer = std::make_shared<rt::Sprite>();
+    itemsLayer->setName("itemsLayer");
+    addChild(itemsLayer);
+    createItems();
+    update();
+}
+
+void BaseFloor::readAreas() {
+    auto areas = std::dynamic_pointer_cast<rt::Container>(getChildByName("areaViews"));
+    if (!areas) return;
+    const std::vector<rt::DisplayObjectPtr> shapes = areas->children();
+    for (const auto& shape : shapes) {
+        if (auto* line = dynamic_cast<ui::disableShapes::DisableLine*>(shape.get())) {
+            addLinesFromView(*line);
+            continue;
+        }
+        vo::DisableArea area;
+        area.rect = shape->getBounds(this);
+        if (auto* marked = dynamic_cast<ui::disableShapes::DisableShape*>(shape.get())) {
+            for (const auto& rule : marked->pushRules()) area.addAdjustPolicy(rule);
+        }
+        disableAreas.push_back(area);
+    }
+    removeChild(areas.get());
+}
+
+void BaseFloor::addLinesFromView(ui::disableShapes::DisableLine& shape) {
+    std::vector<rt::Point> points;
+    for (int i = 1;; ++i) {
+        auto mark = shape.getChildByName("p" + std::to_string(i));
+        if (!mark) break;
+        points.push_back(globalToLocal(shape.localToGlobal({mark->x(), mark->y()})));
+    }
+    for (const auto& line : vo::LineVo::parseLines(points)) disableTrapezoids.emplace_back(line);
+}
+
+double BaseFloor::screenWidth() const {
+    auto& screen = controller::ScreenSolution::getInstance();
+    return screen.getBottomRight(this).x - screen.getTopLeft(this).x;
+}
+
+void BaseFloor::buildStrips() {
+    dayNightLayer = std::make_shared<rt::Sprite>();
+    dayNightLayer->setName("dayNightLayer");
+    addChildAt(dayNightLayer, 0);
+    bgLayer = std::make_shared<rt::Sprite>();
+    bgLayer->setName("bgLayer");
+    bgLayer->setMouseEnabled(false);
+    bgLayer->setMouseChildren(false);
+    addChildAt(bgLayer, std::min(4, numChildren()));
+
+    auto bg = getChildByName("bg");
+    if (!bg) log(this, "no bg art; the background stays empty");
+    auto sky = std::dynamic_pointer_cast<rt::Container>(getChildByName("dayNightView"));
+    rt::DisplayObjectPtr day = sky ? sky->getChildByName("dayView") : nullptr;
+    rt::DisplayObjectPtr night = sky ? sky->getChildByName("nightView") : nullptr;
+    if (!day) log(this, "no dayView art; the day sky stays empty");
+    if (!night) log(this, "no nightView art; the night sky stays empty");
+    switcher_ = getChildByName("dayNightSwitcher");
+    if (!switcher_) log(this, "no dayNightSwitcher");
+
+    // At least one unit, so a zero-sized screen cannot stall the cutting.
+    const double s = std::max(1.0, std::round(STRIP_SCREENS * screenWidth()));
+    if (bg) {
+        bgArt_ = {bg};
+        cutStrips(bgs, false, s);
+        removeChild(bg.get());
+    }
+    if (day || night) {
+        skyArt_ = {day, night};
+        cutStrips(dayNightBlocks, true, s);
+    }
+    if (sky) removeChild(sky.get());
+    // Only the first strips now; update attaches what the screen needs.
+    auto& screen = controller::ScreenSolution::getInstance();
+    double first = screen.getTopLeft(this).x;
+    if (!bgs.empty()) updateStrips(bgs, bgArt_, bgLayer.get(), first, first);
+    if (!dayNightBlocks.empty()) updateStrips(dayNightBlocks, skyArt_, dayNightLayer.get(), first, first);
+}
+
+void BaseFloor::cutStrips(std::vector<Strip>& list, bool dayNight, double s) {
+    double remaining = scrollRect() ? scrollRect()->width : 0;
+    double x0 = -MARGIN;
+    while (remaining > 0) {
+        const double w = std::min(s, remaining);
+        remaining -= w;
+        Strip strip;
+        strip.x = x0 + MARGIN;
+        strip.width = w + STRIP_OVERLAP;
+        if (dayNight) {
+            auto dayBmp = skyArt_[0] ? std::make_shared<rt::Bitmap>(nullptr, true) : nullptr;
+            auto nightBmp = skyArt_[1] ? std::make_shared<rt::Bitmap>(nullptr, true) : nullptr;
+            strip.bitmaps = {dayBmp, nightBmp};
+            strip.view = std::make_shared<DayNight>(dayBmp, nightBmp);
+        } else {
+            auto bmp = std::make_shared<rt::Bitmap>(nullptr, true);
+            strip.bitmaps = {bmp};
+            strip.view = bmp;
+        }
+        strip.view->setPosition(strip.x, 0);
+        list.push_back(std::move(strip));
+        x0 += w;
+    }
+}
+
+void BaseFloor::updateStrips(std::vector<Strip>& list, const std::vector<rt::DisplayObjectPtr>& sources,
+                             rt::Container* layer, double left, double right) {
+    for (auto& strip : list) {
+        if (strip.x > left - strip.width && strip.x < right + STRIP_OVERLAP) {
+            layer->addChild(strip.view);
+            if (strip.isLive()) continue;
+            // Rasterised on arrival near the screen; the art's own origin is
+            // what counts, not where it stood on the floor.
+            const int w = static_cast<int>(std::ceil(strip.width));
+            const auto matrix = rt::Matrix::translation(-(strip.x - MARGIN), 0);
+            for (size_t i = 0; i < strip.bitmaps.size() && i < sources.size(); ++i) {
+                if (!strip.bitmaps[i] || !sources[i]) continue;
+                auto data = std::make_shared<rt::BitmapData>(w, static_cast<int>(SCENE_HEIGHT), 0x00000000);
+                data->draw(*sources[i], matrix, true);
+                strip.bitmaps[i]->setBitmapData(data);
+            }
+        } else {
+            if (strip.view->parent()) strip.view->parent()->removeChild(strip.view.get());
+            // Released when it leaves, so memory stays bounded on long floors.
+            for (auto& bmp : strip.bitmaps) {
+                if (bmp && bmp->bitmapData()) bmp->setBitmapData(nullptr);
+            }
+        }
+    }
+}
+
+int BaseFloor::liveStripCount() const {
+    int n = 0;
+    for (const auto* list : {&bgs, &dayNightBlocks}) {
+        for (const auto& s : *list) n += s.isLive() ? 1 : 0;
+    }
+    return n;
+}
+
+void BaseFloor::addItem(const rt::DisplayObjectPtr& item) {
+    if (!item) return;
+    addChild(item);
+    handleDrop(vo::TouchedPointItem(item.get()));
+}
+
+void BaseFloor::createItems() {
+    for (const auto& row : itemsData) {
+        if (!row.view && !rt::ClassRegistry::has(row.c)) {
+            if (!skipUnknownClasses) throw rt::ClassNotFound(row.c);
+            log(this, "placement row skipped, unknown class " + row.c);
+            continue;
+        }
+        if (auto rec = vo::SceneItemInfo::create(row, itemsLayer.get())) sceneItems.push_back(rec);
+    }
+}
+
+bool BaseFloor::canHandleDrop(const vo::TouchedPointItem& item, IDropHandler* lastHandler) {
+    const bool balloon = isHallBalloon(item.view.get());
+    // A target's drop may change the list: walk a copy.
+    const std::vector<vo::SceneItemInfo::Ptr> records = sceneItems;
+    for (auto it = records.rbegin(); it != records.rend(); ++it) {
+        auto view = (*it)->view();
+        auto* target = dynamic_cast<IDropHandler*>(view.get());
+        if (!target || !view->isOnStage()) continue;
+        IDropHandler* handler = target->findHandler(item, lastHandler);
+        if (!handler) continue;
+        if (balloon && !takesHallBalloons(handler)) continue;
+        handler->handleDrop(item);
+        return true;
+    }
+    return false;
+}
+
+void BaseFloor::handleDrop(const vo::TouchedPointItem& item, IDropHandler* lastHandler) {
+    if (canHandleDrop(item, lastHandler)) return;
+    auto view = item.view.lock();
+    if (!view || !itemsLayer) return;
+    const rt::Point p = dropsearch::toLocal(view.get(), itemsLayer.get());
+    itemsLayer->addChild(view);
+    view->setPosition(p.x, p.y);
+    if (auto* obj = dynamic_cast<InteractiveObj*>(view.get())) {
+        putOnGround(*obj);
+    } else {
+        putItem(view.get(), p);
+    }
+}
+
+void BaseFloor::putOnGround(InteractiveObj& view) {
+    rt::Rect rect = view.getValidRect(itemsLayer.get());
+    if (view.type == vo::Constant::TYPE_BUBBLE || view.type == vo::Constant::TYPE_BING_FANG_BALLOON) {
+        const double dy = BALLOON_TOP - rect.top();
+        const rt::Point target{view.x(), view.y() + dy};
+        view.moveBy(0, dy);
+        putItem(&view, target);
+        return;
+    }
+    // Kept within the floor at once.
+    if (rect.bottom() > SCENE_HEIGHT) {
+        const double d = rect.bottom() - SCENE_HEIGHT;
+        view.setY(view.y() - d);
+        rect.y -= d;
+    } else if (rect.top() < 0) {
+        const double d = -rect.top();
+        view.setY(view.y() + d);
+        rect.y += d;
+    }
+    const double minLeft = leftX + MARGIN;
+    double maxRight = maxX;
+    if (scrollRect()) maxRight = std::min(scrollRect()->right() - MARGIN, maxX);
+    if (rect.left() < minLeft) {
+        const double d = minLeft - rect.left();
+        view.setX(view.x() + d);
+        rect.x += d;
+    } else if (rect.right() > maxRight) {
+        const double d = rect.right() - maxRight;
+        view.setX(view.x() - d);
+        rect.x -= d;
+    }
+    rect.height -= view.bottomOffset;  // its bottom is the foot line now
+
+    rt::Point total;
+    bool answered = false;
+    std::vector<const vo::DisableArea*> left;
+    for (const auto& area : disableAreas) left.push_back(&area);
+    for (bool pushed = true; pushed;) {
+        pushed = false;
+        for (auto it = left.begin(); it != left.end();) {
+            if (auto push = (*it)->adjust(rect)) {
+                rect = rect.offset(push->x, push->y);
+                total.x += push->x;
+                total.y += push->y;
+                answered = pushed = true;
+                it = left.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (const auto& edge : disableTrapezoids) {
+        if (auto push = edge.handleView(rect, view.x())) {
+            total.x += push->x;
+            total.y += push->y;
+            answered = true;
+            break;
+        }
+    }
+    const rt::Point target{view.x() + total.x, view.y() + total.y};
+    if (answered) view.moveBy(total.x, total.y);
+    putItem(&view, target);
+}
+
+void BaseFloor::putItem(rt::DisplayObject* item, const rt::Point& pt) {
+    if (!item || !itemsLayer) return;
+    auto* sceneItem = dynamic_cast<ui::ISceneItem*>(item);
+    if (!sceneItem) {
+        log(this, "Error " + item->className() + " does not implement ISceneItem");
+        return;
+    }
+    auto rec = sceneItem->getSceneInfo();
+    if (!rec) {
+        vo::SceneItemRow row(pt.x - MARGIN, pt.y, item->name(), item->className(), false, false);
+        row.view = std::dynamic_pointer_cast<rt::DisplayObject>(item->keepAlive());
+        if (!row.view) return;
+        rec = vo::SceneItemInfo::create(row, itemsLayer.get());
+        if (!rec) return;
+        rec->isTop = typeOf(item) == vo::Constant::TYPE_BUBBLE;
+    } else {
+        rec->x = pt.x;
+        rec->y = pt.y;
+        rec->container = itemsLayer.get();
+    }
+    // One record per view: a stale copy of the same view gives way.
+    sceneItems.erase(std::remove_if(sceneItems.begin(), sceneItems.end(),
+                                    [&](const vo::SceneItemInfo::Ptr& r) {
+                                        return r && r.get() != rec.get() && r->view().get() == item;
+                                    }),
+                     sceneItems.end());
+    if (std::none_of(sceneItems.begin(), sceneItems.end(), [&](const auto& r) { return r.get() == rec.get(); }))
+        sceneItems.push_back(rec);
+
+    if (item->parent() != itemsLayer.get()) return;
+    const std::vector<rt::DisplayObjectPtr> kids = itemsLayer->children();
+    for (size_t i = 0; i < kids.size(); ++i) {
+        rt::DisplayObject* child = kids[i].get();
+        if (child == item) continue;
+        auto other = recordOf(child);
+        if (!other) {
+            log(this, child->className() + " is NOT a SceneItem");
+            continue;
+        }
+        if (isStaticBand(*other)) continue;
+        if (other->getBottom() > rec->getBottom()) {
+            itemsLayer->setChildIndex(item, static_cast<int>(i));
+            return;
+        }
+    }
+}
+
+void BaseFloor::removeItem(rt::DisplayObject* item) {
+    if (!item) return;
+    sceneItems.erase(std::remove_if(sceneItems.begin(), sceneItems.end(),
+                                    [item](const vo::SceneItemInfo::Ptr& r) { return r && r->view().get() == item; }),
+                     sceneItems.end());
+    // A person gets a fresh record when put down again.
+    if (typeOf(item) == vo::Constant::TYPE_PERSON) {
+        if (auto* sceneItem = dynamic_cast<ui::ISceneItem*>(item)) sceneItem->setSceneInfo(nullptr);
+    }
+}
+
+void BaseFloor::handleEnter(const vo::TouchedPointItem& item) {
+    auto* view = dynamic_cast<InteractiveObj*>(item.view.get());
+    if (!view || view->type == vo::Constant::TYPE_PERSON || view->type == vo::Constant::TYPE_CART) return;
+    vo::MoveCheckData data;
+    data.view = view;
+    vo::Constant::moveListener.broadcast("MOVE_CHECK", data);
+}
+
+void BaseFloor::handleEscalator(rt::DisplayObject* person, int dir) {
+    auto mc = std::dynamic_pointer_cast<rt::Container>(container);
+    if (!mc || !mc->getChildByName("escalator")) return;
+    log(this, "handleEscalator", person, dir);
+}
+
+void BaseFloor::handlePacker(const rt::Point& stagePt, int frame) {
+    auto mc = std::dynamic_pointer_cast<rt::Container>(container);
+    if (!mc) return;
+    if (auto* item = findInMc(mc.get(), stagePt)) item->doPack(frame);
+}
+
+InteractiveObj* BaseFloor::findInMc(rt::Container* mc, const rt::Point& stagePt) {
+    if (!mc) return nullptr;
+    for (const auto& child : mc->children()) {
+        if (auto* item = dynamic_cast<InteractiveObj*>(child.get())) {
+            if (item->localBounds().contains(item->globalToLocal(stagePt))) return item;
+        }
+        if (auto* sub = dynamic_cast<rt::Container*>(child.get())) {
+            if (auto* found = findInMc(sub, stagePt)) return found;
+        }
+    }
+    return nullptr;
+}
+
+void BaseFloor::setSun() {
+    if (!switcher_ || !scrollRect()) return;
+    auto& screen = controller::ScreenSolution::getInstance();
+    const rt::Point tl = screen.getTopLeft(this);
+    const rt::Point br = screen.getBottomRight(this);
+    const double sw = br.x - tl.x;
+    const double d = sw - scrollRect()->width - 2 * MARGIN;
+    if (d == 0) return;  // a screen exactly that wide: no drift to compute
+    const double f = x() / d;
+    switcher_->setX(br.x - sw * f - SWITCH_OFFSET);
+}
+
+void BaseFloor::update() {
+    auto& screen = controller::ScreenSolution::getInstance();
+    const rt::Point tl = screen.getTopLeft(this);
+    const rt::Point br = screen.getBottomRight(this);
+    if (bgLayer) updateStrips(bgs, bgArt_, bgLayer.get(), tl.x, br.x);
+    if (dayNightLayer) updateStrips(dayNightBlocks, skyArt_, dayNightLayer.get(), tl.x, br.x);
+    if (itemsLayer) updateSceneItems(screen.getViewport(itemsLayer.get()));
+    setSun();
+}
+
+void BaseFloor::updateSceneItems(const rt::Rect& viewport) {
+    const rt::Rect wide{viewport.x - CULL_MARGIN, viewport.y, viewport.width + 2 * CULL_MARGIN, viewport.height};
+    const std::vector<vo::SceneItemInfo::Ptr> records = sceneItems;
+    for (const auto& rec : records) {
+        if (rec) rec->update(wide);
+    }
+    for (const auto& rec : records) {
+        if (!rec || !rec->isDirty()) continue;
+        insertByBand(rec);
+        rec->setHandled();
+    }
+}
+
+void BaseFloor::insertByBand(const vo::SceneItemInfo::Ptr& record) {
+    auto view = record->view();
+    if (!view) return;
+    // Off the stage but still ours (the floor was away): it is placed afresh.
+    if (view->parent() == itemsLayer.get()) itemsLayer->removeChild(view.get());
+    const std::vector<rt::DisplayObjectPtr> kids = itemsLayer->children();
+    const int n = static_cast<int>(kids.size());
+    auto recordAt = [&](int i) {
+        auto rec = recordOf(kids[i].get());
+        if (!rec) log(this, "old item not sceneitem " + kids[i]->className());
+        return rec;
+    };
+    if (record->isTop) {
+        for (int i = n - 1; i >= 0; --i) {
+            auto rec = recordAt(i);
+            if (!rec) continue;
+            if (!rec->isTop || record->highThan(*rec)) {
+                itemsLayer->addChildAt(view, i + 1);
+                return;
+            }
+        }
+        itemsLayer->addChildAt(view, 0);
+        return;
+    }
+    const bool isStatic = record->isStatic;
+    for (int i = 0; i < n; ++i) {
+        auto rec = recordAt(i);
+        if (!rec) continue;
+        if (isStatic) {
+            if (!isStaticBand(*rec) || record->lowerThan(*rec)) {
+                itemsLayer->addChildAt(view, i);
+                return;
+            }
+        } else {
+            if (isStaticBand(*rec)) continue;
+            if (rec->isTop || rec->getBottom() > record->getBottom()) {
+                itemsLayer->addChildAt(view, i);
+                return;
+            }
+        }
+    }
+    itemsLayer->addChild(view);
+}
+
+}  // namespace ui::base

@@ -1,0 +1,152 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Geometry.h"
+#include "display/Bitmap.h"
+#include "timeline/MovieClip.h"
+#include "vo/DisableArea.h"
+#include "vo/DisableTrapezoid.h"
+#include "vo/SceneItemInfo.h"
+#include "vo/SceneItemRow.h"
+#include "vo/TouchedPointItem.h"
+
+namespace ui::disableShapes {
+class DisableLine;
+}
+
+namespace ui::base {
+
+class IDropHandler;
+class InteractiveObj;
+
+// One horizontally scrolling scene built from a placement table: a 400-unit
+// margin on either side, the building and sky art cut into bitmap strips,
+// the items culled by x and stacked in three depth bands by foot line, the
+// floor's part of the drop search and the ground placement of what nothing
+// takes.
+//
+// Subclasses override initData (call the base first) to set itemsData and
+// the limits. initData runs from onConstructed, after every constructor: a
+// floor must be made through the class registry or through make<T>(), which
+// both run that hook.
+class BaseFloor : public rt::MovieClip {
+public:
+    static constexpr double MARGIN = 400;         // on either side of the art
+    static constexpr double SCENE_HEIGHT = 1080;  // the played height
+    static constexpr double STRIP_SCREENS = 1.2;  // a strip is this many screens wide
+    static constexpr double STRIP_OVERLAP = 20;
+    static constexpr double CULL_MARGIN = 100;  // items this far outside the screen stay attached
+    static constexpr double SWITCH_OFFSET = 160;
+    static constexpr double BALLOON_TOP = 10;  // balloons rise until their top is here
+
+    // A placement row whose class is not registered is skipped with a trace
+    // while this is set; cleared, it is an error (rt::ClassNotFound).
+    static inline bool skipUnknownClasses = true;
+
+    // The safe way to make a floor outside the registry.
+    template <class T = BaseFloor>
+    static std::shared_ptr<T> make() {
+        auto floor = std::make_shared<T>();
+        floor->onConstructed();
+        return floor;
+    }
+
+    // One bitmap strip of the building or the sky. Its pixels exist only
+    // while the strip is attached (near the screen).
+    struct Strip {
+        rt::DisplayObjectPtr view;  // a Bitmap, or a DayNight of two
+        double x = 0;               // floor x of its left edge
+        double width = 0;
+        // Filled from the art (building; or day then night) when attached,
+        // emptied when detached.
+        std::vector<std::shared_ptr<rt::Bitmap>> bitmaps;
+        bool isLive() const;
+    };
+
+    // A floor without art.
+    BaseFloor();
+    ~BaseFloor() override;
+
+    // Runs initData once.
+    void onConstructed() override;
+
+    std::vector<vo::SceneItemRow> itemsData;
+    std::vector<vo::SceneItemInfo::Ptr> sceneItems;
+    std::shared_ptr<rt::Sprite> itemsLayer;
+    std::shared_ptr<rt::Sprite> bgLayer;
+    std::vector<Strip> bgs;
+    std::shared_ptr<rt::Sprite> dayNightLayer;
+    std::vector<Strip> dayNightBlocks;
+    std::vector<vo::DisableArea> disableAreas;
+    std::vector<vo::DisableTrapezoid> disableTrapezoids;
+    double leftX = 0;                // dropped items stay right of leftX + 400
+    double maxX = 0;                 // and left of min(art width + 400, maxX)
+    rt::DisplayObjectPtr container;  // "containerView"; no floor has one
+
+    // --- in declaration order ---
+    virtual void onStart() {}
+    // Replaces the record that has the same view; no such record changes nothing.
+    void updateSceneItem(const vo::SceneItemInfo::Ptr& record);
+    // The first arrival on the stage: set-up.
+    virtual void onAdded();
+    virtual void initUI();
+    // An item from outside the scene: attached on top and dropped.
+    virtual void addItem(const rt::DisplayObjectPtr& item);
+    void createItems();
+    void addLinesFromView(ui::disableShapes::DisableLine& shape);
+    // The drop search over the records, newest first; true when a target took it.
+    virtual bool canHandleDrop(const vo::TouchedPointItem& item, IDropHandler* lastHandler = nullptr);
+    // The drop search, else the ground placement.
+    virtual void handleDrop(const vo::TouchedPointItem& item, IDropHandler* lastHandler = nullptr);
+    // Records an item standing at a point of the item layer and gives it its depth.
+    void putItem(rt::DisplayObject* item, const rt::Point& pt);
+    void removeItem(rt::DisplayObject* item);
+    // Every move of a drag over the floor: "MOVE_CHECK" for items other than
+    // persons and carts.
+    virtual void handleEnter(const vo::TouchedPointItem& item);
+    // Hooks into "containerView"; without it they do nothing.
+    virtual void handleEscalator(rt::DisplayObject* person, int dir);
+    virtual void handlePacker(const rt::Point& stagePt, int frame);
+    InteractiveObj* findInMc(rt::Container* mc, const rt::Point& stagePt);
+    void setSun();
+    // Attaches strips and items near the screen, detaches the rest, places the switch.
+    virtual void update();
+    void updateSceneItems(const rt::Rect& viewport);
+
+    // Strips whose pixels exist now, of both kinds.
+    int liveStripCount() const;
+    bool isSetUp() const { return setUp_; }
+
+protected:
+    // Subclasses with art pass the symbol of their own dotted name.
+    explicit BaseFloor(const std::string& symbolName);
+
+    // Creates the empty geometry lists; subclasses call it first, then set
+    // itemsData and the limits.
+    virtual void initData();
+
+private:
+    void init();
+    void onAddedToStage(rt::Event& e);
+    void readAreas();
+    void buildStrips();
+    void cutStrips(std::vector<Strip>& list, bool dayNight, double stripWidth);
+    void updateStrips(std::vector<Strip>& list, const std::vector<rt::DisplayObjectPtr>& sources, rt::Container* layer,
+                      double left, double right);
+    void insertByBand(const vo::SceneItemInfo::Ptr& record);
+    void putOnGround(InteractiveObj& view);
+    // The screen's width in floor units.
+    double screenWidth() const;
+
+    // The art the strips are drawn from, kept off the display.
+    std::vector<rt::DisplayObjectPtr> bgArt_;
+    std::vector<rt::DisplayObjectPtr> skyArt_;  // day, night
+    rt::DisplayObjectPtr switcher_;
+    bool constructed_ = false;
+    bool setUp_ = false;
+    rt::ListenerId addedId_ = 0;
+};
+
+}  // namespace ui::base

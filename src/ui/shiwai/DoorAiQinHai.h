@@ -1,0 +1,20 @@
+#pragma once
+#include "core/Geometry.h"
+#include "ui/base/Door.h"
+
+namespace ui::shiwai {
+
+// The hall's door into the Aegean island: only its data; the door does the rest.
+class DoorAiQinHai : public ui::base::Door {
+public:
+    static constexpr const char* STORE = "AiQinHai";
+
+    DoorAiQinHai();
+
+    rt::Rect getPlaceArea() override;
+
+protected:
+    void initData() override;
+};
+
+}  // namespace ui::shiwai

@@ -1,0 +1,26 @@
+#pragma once
+#include "ui/base/BaseFloor.h"
+
+namespace ui::shiwai {
+
+// The hall: the game's main floor, furnished from the hall's placement table.
+// Everything else it does is the base floor's. Make it through the class
+// registry or BaseFloor::make<YouLeChang>().
+class YouLeChang : public ui::base::BaseFloor {
+public:
+    static constexpr double VIEW_WIDTH = 11408;  // the art's width
+    static constexpr double VIEW_HEIGHT = 1090;
+
+    YouLeChang();
+
+    // The base's set-up, then the hall's scroll rectangle.
+    void onConstructed() override;
+
+protected:
+    void initData() override;
+
+private:
+    bool sized_ = false;
+};
+
+}  // namespace ui::shiwai

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ItemFixture.h"
+#include "assets/Library.h"
+#include "core/Trace.h"
+#include "registry/ClassRegistry.h"
+#include "ui/base/BaseFloor.h"
+#include "ui/base/NormalSceneItem.h"
+#include "ui/disableShapes/Disable2Bottom.h"
+#include "ui/disableShapes/DisableLine.h"
+#include "vo/Constant.h"
+#include "vo/MoveCheckData.h"
+
+namespace game {
+void registerGameClasses();
+}
+
+namespace {
+
+using testbed::ProbeItem;
+using ui::base::BaseFloor;
+
+constexpr const char* PROP = "floortest.Prop";
+constexpr double ART_WIDTH = 8000;
+
+// A placed decoration 100 wide standing on its foot point.
+class PropItem : public ui::base::NormalSceneItem {
+public:
+    PropItem() {
+        setClassName(PROP);
+        auto art = std::make_shared<rt::Shape>();
+        art->graphics().beginFill(0x77aa55);
+        art->graphics().drawRect(-50, -100, 100, 100);
+        art->graphics().endFill();
+        addChild(art);
+    }
+};
+
+// The test floor's art with a blocked area (art 800..1000 x 600..700, items
+// pushed below it) and a back edge at y 500 from art x 1600 to 2400.
+class FloorUnderTest : public BaseFloor {
+public:
+    static inline std::vector<vo::SceneItemRow> rows;
+
+    FloorUnderTest() : BaseFloor("FloorTestFloor") {
+        setScrollRect(rt::Rect{0, 0, ART_WIDTH, 1090});
+        auto areas = getChild<rt::Container>("areaViews");
+        if (!areas) return;
+        auto pond = std::make_shared<ui::disableShapes::Disable2Bottom>();
+        pond->graphics().beginFill(0x3366ff);
+        pond->graphics().drawRect(800, 600, 200, 100);
+        pond->graphics().endFill();
+        areas->addChild(pond);
+        auto wall = std::make_shared<ui::disableShapes::DisableLine>();
+        for (auto [name, x] : {std::pair{"p1", 1600.0}, std::pair{"p2", 2400.0}}) {
+            auto mark = std::make_shared<rt::Sprite>();
+            mark->setName(name);
+            mark->setPosition(x, 500);
+            wall->addChild(mark);
+        }
+        areas->addChild(wall);
+    }
+
+protected:
+    void initData() override {
+        BaseFloor::initData();
+        itemsData = rows;
+    }
+};
+
+class FloorTest : public testbed::ItemFixture {
+protected:
+    static void SetUpTestSuite() {
+        if (!rt::Library::instance().has("FloorTestFloor"))
+            rt::Library::instance().loadFolder(std::string(TEST_DATA_DIR) + "/document-floor");
+        if (!rt::ClassRegistry::has("ui.disableShapes.Disable2Bottom")) game::registerGameClasses();
+        if (!rt::ClassRegistry::has(PROP)) rt::ClassRegistry::add<PropItem>(PROP);
+    }
+    void SetUp() override {
+        if (!rt::Library::instance().has("FloorTestFloor")) GTEST_SKIP() << "no floor test document";
+    }
+    ~FloorTest() override { FloorUnderTest::rows.clear(); }
+
+    // A floor at the scene's left end, set up on the stage.
+    std::shared_ptr<FloorUnderTest> addFloor(std::vector<vo::SceneItemRow> rows) {
+        FloorUnderTest::rows = std::move(rows);
+        auto floor = BaseFloor::make<FloorUnderTest>();
+        floor->setX(-400);
+        scene->addChild(floor);
+        return floor;
+    }
+    static std::vector<std::string> layerNames(const BaseFloor& floor) {
+        std::vector<std::string> names;
+        for (const auto& c : floor.itemsLayer->children()) names.push_back(c->name());
+        return names;
+    }
+    static bool attached(const BaseFloor& floor, const std::string& name) {
+        return floor.itemsLayer->getChildByName(name) != nullptr;
+    }
+};
+
+TEST_F(FloorTest, RowsBecomeRecordsStackedInThreeBands) {
+    auto floor = addFloor({
+        {600, 500, "sA", PROP, true, false},
+        {700, 400, "sB", PROP, true, false},
+        {800, 700, "nC", PROP, false, false},
+        {900, 600, "nD", PROP, false, false},
+        {1000, 300, "tE", PROP, false, true},
+        {1100, 200, "tF", PROP, true, true},  // top wins over static
+        {1200, 900, "missing", "floortest.Missing", false, false},
+        {1300, 600, "nG", PROP, false, false},
+        {1400, 300, "tH", PROP, false, true},
+    });
+    ASSERT_TRUE(floor->isSetUp());
+    ASSERT_EQ(floor->sceneItems.size(), 8u);
+    EXPECT_EQ(floor->sceneItems[0]->x, 1000);  // art x + 400
+    EXPECT_EQ(floor->sceneItems[0]->view()->x(), 1000);
+    EXPECT_EQ(floor->sceneItems[0]->y, 500);
+    // Equal foot lines: a later normal item goes above, a later top item below.
+    EXPECT_EQ(layerNames(*floor), (std::vector<std::string>{"sB", "sA", "nD", "nG", "nC", "tF", "tH", "tE"}));
+    const auto& lines = rt::Trace::lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "[FloorTestFloor] placement row skipped, unknown class floortest.Missing"),
+              lines.end());
+    // From the bottom: sky strips, the switch, building strips, items.
+    ASSERT_EQ(floor->numChildren(), 4);
+    EXPECT_EQ(floor->getChildAt(0), floor->dayNightLayer);
+    EXPECT_EQ(floor->getChildAt(1)->name(), "dayNightSwitcher");
+    EXPECT_EQ(floor->getChildAt(2), floor->bgLayer);
+    EXPECT_EQ(floor->getChildAt(3), floor->itemsLayer);
+    EXPECT_EQ(floor->scrollRect()->width, ART_WIDTH + 800);
+    EXPECT_EQ(floor->maxX, ART_WIDTH + 800);
+    // The switch drifts with the scroll position.
+    const double sw = 1920, d = sw - (ART_WIDTH + 800) - 800;
+    EXPECT_NEAR(floor->getChildAt(1)->x(), 2320 - sw * (-400 / d) - 160, 1e-9);
+
+    // Cleared, an unknown class is an error again.
+    BaseFloor::skipUnknownClasses = false;
+    floor->itemsData = {{0, 0, "", "floortest.Missing", false, false}};
+    EXPECT_THROW(floor->createItems(), rt::ClassNotFound);
+    BaseFloor::skipUnknownClasses = true;
+}
+
+TEST_F(FloorTest, CullsItemsAsTheViewMoves) {
+    // Screen at floor x 400..2320; culling keeps 100 more on either side.
+    auto floor = addFloor({{100, 800, "near", PROP, false, false}, {5000, 800, "far", PROP, false, false}});
+    EXPECT_TRUE(attached(*floor, "near"));
+    EXPECT_FALSE(attached(*floor, "far"));
+
+    floor->setX(-5000);
+    floor->update();
+    EXPECT_FALSE(attached(*floor, "near"));
+    EXPECT_TRUE(attached(*floor, "far"));
+    EXPECT_EQ(floor->sceneItems.size(), 2u);  // culled views keep their records
+
+    // "far" spans 5350..5450: its right end on the widened left edge still counts.
+    floor->setX(-5550);
+    floor->update();
+    EXPECT_TRUE(attached(*floor, "far"));
+    floor->setX(-5551);
+    floor->update();
+    EXPECT_FALSE(attached(*floor, "far"));
+}
+
+TEST_F(FloorTest, StripsArePaintedNearTheScreenAndReleasedAway) {
+    auto floor = addFloor({});
+    // 1.2 screens per strip, 20 of overlap, over the widened 8800.
+    ASSERT_EQ(floor->bgs.size(), 4u);
+    ASSERT_EQ(floor->dayNightBlocks.size(), 4u);
+    EXPECT_EQ(floor->bgs[1].x, 2304);
+    EXPECT_EQ(floor->bgs[1].width, 2324);
+    EXPECT_EQ(floor->bgs[3].width, 8800 - 3 * 2304 + 20);
+
+    // Left end: strips 0 and 1 of each kind.
+    EXPECT_EQ(floor->liveStripCount(), 4);
+    EXPECT_EQ(floor->bgLayer->numChildren(), 2);
+    auto data = floor->bgs[0].bitmaps[0]->bitmapData();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->width(), 2324);
+    EXPECT_EQ(data->height(), 1080);
+    EXPECT_NE(data->getPixel32(500, 500) >> 24, 0u);  // the building, art x 100
+    EXPECT_EQ(data->getPixel32(100, 500) >> 24, 0u);  // the margin is empty
+
+    // Scrolling across the floor never keeps more than a screen's worth.
+    for (double x : {-4000.0, 1920 - ART_WIDTH - 400}) {
+        floor->setX(x);
+        floor->update();
+        EXPECT_EQ(floor->liveStripCount(), 4) << x;
+        EXPECT_FALSE(floor->bgs[0].isLive()) << x;
+        EXPECT_FALSE(floor->dayNightBlocks[0].isLive()) << x;
+        EXPECT_EQ(floor->bgs[0].view->parent(), nullptr) << x;
+    }
+    EXPECT_TRUE(floor->bgs[3].isLive());
+    floor->setX(-400);
+    floor->update();
+    EXPECT_TRUE(floor->bgs[0].isLive());
+    EXPECT_FALSE(floor->bgs[3].isLive());
+}
+
+TEST_F(FloorTest, GroundPlacementClampsPushesAndSetsDown) {
+    auto floor = addFloor({});
+    struct Case {
+        const char* what;
+        rt::Point release;  // floor coordinates
+        rt::Point now;      // right after the drop
+        rt::Point target;   // where it ends up and is recorded
+    };
+    const std::vector<Case> cases = {
+        {"open floor stays", {1000, 800}, {1000, 800}, {1000, 800}},
+        {"below the scene: raised at once", {1000, 1100}, {1000, 1080}, {1000, 1080}},
+        {"far left: inside the margin limit", {-3000, 800}, {450, 800}, {450, 800}},
+        {"far right: inside the art", {99999, 800}, {8350, 800}, {8350, 800}},
+        {"in the pond: pushed out below", {1300, 650}, {1300, 650}, {1300, 710}},
+        {"above the back edge: set down on it", {2400, 300}, {2400, 300}, {2400, 500}},
+    };
+    for (const auto& c : cases) {
+        auto item = addItem(*floor->itemsLayer, c.release.x, c.release.y);
+        floor->handleDrop(vo::TouchedPointItem(item.get()));
+        EXPECT_EQ(item->parent(), floor->itemsLayer.get()) << c.what;
+        EXPECT_EQ(item->x(), c.now.x) << c.what;
+        EXPECT_EQ(item->y(), c.now.y) << c.what;
+        auto rec = item->getSceneInfo();
+        ASSERT_TRUE(rec) << c.what;
+        EXPECT_EQ(floor->sceneItems.back(), rec) << c.what;
+        EXPECT_EQ(rec->x, c.target.x) << c.what;
+        EXPECT_EQ(rec->y, c.target.y) << c.what;
+        frames(30, 40);
+        EXPECT_NEAR(item->x(), c.target.x, 1e-6) << c.what;
+        EXPECT_NEAR(item->y(), c.target.y, 1e-6) << c.what;
+        floor->removeItem(item.get());
+        floor->itemsLayer->removeChild(item.get());
+    }
+}
+
+TEST_F(FloorTest, DragMovesSendMoveCheckExceptForPersonsAndCarts) {
+    auto floor = addFloor({});
+    std::vector<rt::DisplayObject*> seen;
+    auto owner = std::make_shared<rt::Sprite>();
+    vo::Constant::moveListener.addListener(
+        "MOVE_CHECK", "floor-test",
+        [&](core::MessageData& d) {
+            if (auto* m = dynamic_cast<vo::MoveCheckData*>(&d)) seen.push_back(m->view.get());
+        },
+        owner.get());
+    auto toy = addItem(*scene, 500, 500);
+    auto person = addItem(*scene, 500, 500, 100.0, 100.0, vo::Constant::TYPE_PERSON);
+    auto cart = addItem(*scene, 500, 500, 100.0, 100.0, vo::Constant::TYPE_CART);
+    for (auto* v : {static_cast<rt::DisplayObject*>(toy.get()), static_cast<rt::DisplayObject*>(person.get()),
+                    static_cast<rt::DisplayObject*>(cart.get()), static_cast<rt::DisplayObject*>(toy.get())})
+        floor->handleEnter(vo::TouchedPointItem(v));
+    vo::Constant::moveListener.removeListener("MOVE_CHECK", "floor-test", owner.get());
+    EXPECT_EQ(seen, (std::vector<rt::DisplayObject*>{toy.get(), toy.get()}));
+}
+
+}  // namespace
