@@ -239,7 +239,7 @@ void BaseFloor::updateStrips(std::vector<Strip>& list, const std::vector<rt::Dis
             const auto matrix = rt::Matrix::translation(-(strip.x - MARGIN), 0);
             for (size_t i = 0; i < strip.bitmaps.size() && i < sources.size(); ++i) {
                 if (!strip.bitmaps[i] || !sources[i]) continue;
-                auto data = std::make_shared<rt::BitmapData>(w, static_cast<int>(SCENE_HEIGHT), 0x00000000);
+                auto data = takeSpare(w, static_cast<int>(SCENE_HEIGHT));
                 data->draw(*sources[i], matrix, true);
                 strip.bitmaps[i]->setBitmapData(data);
             }
@@ -247,10 +247,29 @@ void BaseFloor::updateStrips(std::vector<Strip>& list, const std::vector<rt::Dis
             if (strip.view->parent()) strip.view->parent()->removeChild(strip.view.get());
             // Released when it leaves, so memory stays bounded on long floors.
             for (auto& bmp : strip.bitmaps) {
-                if (bmp && bmp->bitmapData()) bmp->setBitmapData(nullptr);
+                if (!bmp || !bmp->bitmapData()) continue;
+                keepSpare(bmp->bitmapData());
+                bmp->setBitmapData(nullptr);
             }
         }
     }
+}
+
+rt::BitmapDataPtr BaseFloor::takeSpare(int w, int h) {
+    for (auto it = spare_.begin(); it != spare_.end(); ++it) {
+        if ((*it)->width() != w || (*it)->height() != h) continue;
+        auto data = *it;
+        spare_.erase(it);
+        data->fill(0x00000000);
+        return data;
+    }
+    return std::make_shared<rt::BitmapData>(w, h, 0x00000000);
+}
+
+void BaseFloor::keepSpare(const rt::BitmapDataPtr& data) {
+    // Fresh pixel buffers of this size cost more in page faults than in drawing.
+    if (data.use_count() > 1 || spare_.size() >= MAX_SPARE_STRIPS) return;  // still shown elsewhere, or enough
+    spare_.push_back(data);
 }
 
 int BaseFloor::liveStripCount() const {

@@ -39,7 +39,8 @@ public:
     static constexpr double STRIP_OVERLAP = 20;
     static constexpr double CULL_MARGIN = 100;  // items this far outside the screen stay attached
     static constexpr double SWITCH_OFFSET = 160;
-    static constexpr double BALLOON_TOP = 10;  // balloons rise until their top is here
+    static constexpr double BALLOON_TOP = 10;      // balloons rise until their top is here
+    static constexpr size_t MAX_SPARE_STRIPS = 3;  // released strip pixels kept for reuse
 
     // A placement row whose class is not registered is skipped with a trace
     // while this is set; cleared, it is an error (rt::ClassNotFound).
@@ -135,6 +136,9 @@ private:
     void cutStrips(std::vector<Strip>& list, bool dayNight, double stripWidth);
     void updateStrips(std::vector<Strip>& list, const std::vector<rt::DisplayObjectPtr>& sources, rt::Container* layer,
                       double left, double right);
+    // Pixels for a strip: a released buffer of that size, cleared, or a new one.
+    rt::BitmapDataPtr takeSpare(int w, int h);
+    void keepSpare(const rt::BitmapDataPtr& data);
     void insertByBand(const vo::SceneItemInfo::Ptr& record);
     void putOnGround(InteractiveObj& view);
     // The screen's width in floor units.
@@ -143,6 +147,7 @@ private:
     // The art the strips are drawn from, kept off the display.
     std::vector<rt::DisplayObjectPtr> bgArt_;
     std::vector<rt::DisplayObjectPtr> skyArt_;  // day, night
+    std::vector<rt::BitmapDataPtr> spare_;
     rt::DisplayObjectPtr switcher_;
     bool constructed_ = false;
     bool setUp_ = false;
