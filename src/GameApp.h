@@ -1,41 +1,164 @@
 #pragma once
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "IClipActivity.h"
+#include "core/Geometry.h"
 #include "core/MessageData.h"
-#include "display/TextField.h"
+#include "display/Container.h"
+#include "vo/EnterStoreData.h"
+#include "vo/FloorVo.h"
+#include "vo/StoreInfo.h"
+#include "vo/TouchedPointItem.h"
 
-// The game activity, one for the run. Until the hall is built it is an
-// empty scene whose art says so, laid out like the game (design height
-// scaled to the screen height, centred across). A status line under the
-// art's label shows its state and the ticks it has been given.
+namespace events {
+class DragEvent;
+class ExEvent;
+}  // namespace events
+namespace ui::base {
+class BaseFloor;
+class DarkLayer;
+}  // namespace ui::base
+
+// The game activity, one for the run: the hall (and later the worlds) in
+// layers, the scrolling of the shown scene, the routing of every drag, and
+// the answers to the reports scene content bubbles up.
 class GameApp : public IClipActivity {
 public:
+    static constexpr double HALL_WIDTH = 11408;
+    static constexpr double MARGIN = 400;  // every floor's content starts this far right
+    static constexpr double SCENE_HEIGHT = 1080;
+    static constexpr double SMOKE_SCALE = 0.65;
+    static constexpr double SHAKE_RANGE = 10;
+    // Scrolling.
+    static constexpr int SLIDE_X = 1;
+    static constexpr int SLIDE_Y = 2;
+    static constexpr double MAX_SPEED = 4;       // units per ms
+    static constexpr double SLIDE_DECAY = 0.95;  // per tick while the finger rests
+    static constexpr double FLING_DECAY = 0.8;   // per tick after release
+    static constexpr double STOP_SPEED = 0.1;
+    static constexpr double RETURN_SECONDS = 0.2;
+    // Edge scrolling during drags.
+    static constexpr double EDGE_ZONE = 0.2;  // of the visible width, on either side
+    static constexpr double EDGE_SPEED = 2;   // units per ms at the screen edge
+
     static std::shared_ptr<GameApp> getInstance();
 
     void onStart(const std::any& data = {}) override;
-    void onStop() override;
-    void onPause() override;
-    void onResume() override;
-    void onTick(core::TickInfo& info) override;
-    // Leaves the scene; the activity and its state survive.
+    void onTick(core::TickInfo&) override {}
+    // Keeps the activity and its scenes as they are.
     void destroy();
 
-    void layout();
+    // Releases every drag under way as if its pointer had been lifted.
+    void releaseAllDrag();
+    // The scene change back to the hall.
+    void back2Hall();
 
-    int tickCount() const { return ticks_; }
-    uint32_t lastDt() const { return lastDt_; }
+    // Layers, bottom up.
+    std::shared_ptr<rt::Sprite> view;
+    std::shared_ptr<rt::Sprite> storeLayer;
+    std::shared_ptr<rt::Sprite> dragLayer;
+    std::shared_ptr<rt::Sprite> viewDarkLayer;
+    std::shared_ptr<rt::Sprite> storeDarkLayer;
+    std::shared_ptr<rt::Sprite> effectLayer;
+    std::shared_ptr<rt::MovieClip> zhuanChang;
+    std::shared_ptr<rt::Sprite> darkLayer;
+
+    std::vector<std::shared_ptr<vo::FloorVo>> floorVos;
+    int curFloor = 0;
+    std::map<std::string, vo::StoreInfo> storeInfos;
+    std::shared_ptr<ui::base::BaseFloor> curStore;  // null in the hall
+    std::string storeName;                          // "" in the hall
+    std::string nextStore;
+    bool isEnterStoreStarted = false;
+    bool isBoat = false;
+    std::vector<rt::DisplayObjectPtr> personInDoors;
+
+    double screenWidth = 0;
+    double minX = 0, maxX = 0;  // the hall's
+    double factor = 0;          // rubber band: 400 / visible width
+
+    std::vector<std::shared_ptr<vo::TouchedPointItem>> dragedArr;
+    double dragAutoSpeed = 0;
+
+    bool isSliding = false;
+    int touchedId = 0;
+    rt::Point touchedPt, lastPt;
+    double curVal = 0;
+    double speed = 0;
+    int slideDir = 0;
+    struct MoveObj {
+        double x = 0;      // target
+        double value = 0;  // current
+    };
+    std::optional<MoveObj> moveObj;
+
+    // The scroll position of the shown scene.
+    double sceneX() const;
+    // The shown scene's floor: the open world, else the shown hall floor.
+    ui::base::BaseFloor* currentFloor() const;
+    // The night layer of the shown scene.
+    ui::base::DarkLayer* currentDark() const;
+
+    bool inputLocked() const { return hookLocked_ || shakeLocked_ || coverLocked_; }
+    bool isShaking() const { return shaking_; }
 
 private:
     GameApp();
     void onAdded(rt::Event& event);
-    void onRemoved(rt::Event& event);
+    void setUp();
+    void layout();
     void onResize(core::MessageData& data);
-    void build();
-    void showStatus();
+    void updateBounds();
+    void applyInput();
 
-    bool built_ = false;
-    int ticks_ = 0;
-    uint32_t lastDt_ = 0;
-    std::shared_ptr<rt::TextField> status_;
+    // Reports.
+    void onEnterStore(events::ExEvent& e);
+    void onPersonInDoor(events::ExEvent& e);
+    void onLamp(events::ExEvent& e);
+    void onHook(events::ExEvent& e);
+    void onShowSmoke(events::ExEvent& e);
+    void onStartShake(rt::Event& e);
+    void onStopShake(rt::Event& e);
+    void onShakeTick(core::TickInfo& info);
+
+    // Scene change stand-ins: traced until the worlds exist.
+    void enterStore(const vo::EnterStoreData& data);
+    void onZhuanChangComplete(rt::Event& e);
+    // Person panel stand-in: no panel yet, so it never takes a person.
+    bool handlePerson(rt::DisplayObject* item);
+
+    // Scrolling.
+    void onPress(rt::Event& e);
+    void onSlideMove(rt::Event& e);
+    void onSlideRelease(rt::Event& e);
+    void onScrollTick(core::TickInfo& info);
+    void moveScene(double d, bool rubberBand);
+    void setSceneX(double x);
+    void stopReturn();
+
+    // Drags.
+    void onDragStart(events::DragEvent& e);
+    void onDragDrop(events::DragEvent& e);
+    void onDragMove(rt::Event& e);
+    void onDragRelease(rt::Event& e);
+    void onDragTick(core::TickInfo& info);
+    void release(int id);
+    void removeDrag(const std::shared_ptr<vo::TouchedPointItem>& record);
+    void endDragMode();
+
+    rt::EventDispatcher* stageTarget() const;
+
+    bool setUp_ = false;
+    bool hookLocked_ = false;
+    bool shakeLocked_ = false;
+    bool coverLocked_ = false;  // the black layer or the transition covers the scene
+    bool shaking_ = false;
+    bool dragMode_ = false;
+    rt::Point shakePos_;
+    rt::Weak<rt::EventDispatcher> slideStage_;
+    rt::Weak<rt::EventDispatcher> dragStage_;
 };

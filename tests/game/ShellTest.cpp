@@ -32,6 +32,7 @@
 #include "time/Timers.h"
 #include "ui/CrossPromo.h"
 #include "ui/RewardsCollection.h"
+#include "ui/base/BaseFloor.h"
 #include "vo/Constant.h"
 #include "vo/GameData.h"
 
@@ -207,7 +208,6 @@ TEST_F(ShellTest, PlayButtonWaitsForTheIntroAnswersOnceAndFadesIntoTheGame) {
     std::string hitName = hit ? hit->className() + "/" + hit->name() : "null";
     while (hit && hit != start->btnPlay()) hit = hit->parent();
     EXPECT_EQ(hit, start->btnPlay()) << hitName;
-    int ticksBefore = GameApp::getInstance()->tickCount();
     clickPlay();
 
     // Without an ad the switch to the game comes before the sound and the event.
@@ -244,8 +244,10 @@ TEST_F(ShellTest, PlayButtonWaitsForTheIntroAnswersOnceAndFadesIntoTheGame) {
     EXPECT_DOUBLE_EQ(mask->alpha(), 1);
     EXPECT_TRUE(game->visible());
     EXPECT_FALSE(start->visible());
-    // Ticks reach the game activity from the moment it is current.
-    EXPECT_EQ(game->tickCount(), ticksBefore + 24);
+    // The hall is set up from the game's first arrival on the stage.
+    ASSERT_EQ(game->floorVos.size(), 1u);
+    EXPECT_EQ(game->floorVos[0]->view()->parent(), game->view.get());
+    EXPECT_EQ(game->floorVos[0]->x(), -400);
 
     // 1 s back: the start screen is gone and the game is started.
     frames(24);
