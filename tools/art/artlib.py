@@ -159,3 +159,19 @@ def fmt(v, ind=0, width=118):
 def write(name, symbols):
     with open(os.path.join(OUT, name), "w", encoding="utf-8") as f:
         f.write(fmt({"symbols": symbols}) + "\n")
+
+
+# Rolling hills across [x0, x1]; waves of `step` units.
+def hills(x0, x1, y, amp, step, bottom, fill, phase=0):
+    def h(i):
+        return y - amp if (i + phase) % 2 == 0 else y + amp * 0.3
+
+    d = "M %s %s" % (r(x0), r(h(0)))
+    x, i = x0, 0
+    while x < x1:
+        nx = min(x + step, x1)
+        d += " C %s %s %s %s %s %s" % (r(x + step / 2), r(h(i)), r(nx - step / 2), r(h(i + 1)), r(nx), r(h(i + 1)))
+        x = nx
+        i += 1
+    d += " L %s %s L %s %s Z" % (r(x1), r(bottom), r(x0), r(bottom))
+    return path(d, fill)

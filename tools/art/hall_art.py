@@ -35,19 +35,6 @@ def arch_d(hw, top, bottom, rise):  # a doorway: straight sides, an elliptic arc
         -hw, bottom, top + rise, hw, rise, hw, top + rise, bottom))
 
 
-def hills(x0, x1, y, amp, step, bottom, fill, phase=0):
-    def h(i):
-        return y - amp if (i + phase) % 2 == 0 else y + amp * 0.3
-
-    d = "M %s %s" % (r(x0), r(h(0)))
-    x, i = x0, 0
-    while x < x1:
-        nx = min(x + step, x1)
-        d += " C %s %s %s %s %s %s" % (r(x + step / 2), r(h(i)), r(nx - step / 2), r(h(i + 1)), r(nx), r(h(i + 1)))
-        x = nx
-        i += 1
-    d += " L %s %s L %s %s Z" % (r(x1), r(bottom), r(x0), r(bottom))
-    return path(d, fill)
 
 
 def bars_d(x0, x1, step, y, w, h):  # many equal bars as one path

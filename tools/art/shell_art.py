@@ -92,20 +92,6 @@ parts["ShellArt_Title"] = clip(1,
     layer("glint", span(1, symbol="ShellArt_Glint", x=-20, y=-150 + TY, scale=0.6)))
 
 
-# Rolling hills across [x0, x1]; waves of `step` units.
-def hills(x0, x1, y, amp, step, bottom, fill, phase=0):
-    def h(i):
-        return y - amp if (i + phase) % 2 == 0 else y + amp * 0.3
-
-    d = "M %s %s" % (r(x0), r(h(0)))
-    x, i = x0, 0
-    while x < x1:
-        nx = min(x + step, x1)
-        d += " C %s %s %s %s %s %s" % (r(x + step / 2), r(h(i)), r(nx - step / 2), r(h(i + 1)), r(nx), r(h(i + 1)))
-        x = nx
-        i += 1
-    d += " L %s %s L %s %s Z" % (r(x1), r(bottom), r(x0), r(bottom))
-    return path(d, fill)
 
 
 SKY = (stop(0, "#3db7f5"), stop(0.55, "#9fe3ff"), stop(1, "#e8fbff"))
