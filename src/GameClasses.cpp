@@ -17,6 +17,7 @@
 #include "PrivacyButtonClip.h"
 #include "PuBuUpAnim.h"
 #include "StartScene.h"
+#include "classes/ClassGroups.h"
 #include "registry/ClassRegistry.h"
 #include "ui/TreasureMap.h"
 #include "ui/TreasureMapButton.h"
@@ -96,6 +97,13 @@ void registerGameClasses() {
 
     // A door that art may place without data of its own.
     ClassRegistry::add<ui::base::Door>("ui.base.Door");
+
+    registerPersonClasses();
+    registerPanelClasses();
+    registerWorldClasses();
+    registerHallToyClasses();
+    registerHallMachineClasses();
+    registerHallSeatClasses();
 }
 
 }  // namespace game
