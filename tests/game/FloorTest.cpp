@@ -169,37 +169,57 @@ TEST_F(FloorTest, CullsItemsAsTheViewMoves) {
 
 TEST_F(FloorTest, StripsArePaintedNearTheScreenAndReleasedAway) {
     auto floor = addFloor({});
-    // 1.2 screens per strip, 20 of overlap, over the widened 8800.
-    ASSERT_EQ(floor->bgs.size(), 4u);
-    ASSERT_EQ(floor->dayNightBlocks.size(), 4u);
-    EXPECT_EQ(floor->bgs[1].x, 2304);
-    EXPECT_EQ(floor->bgs[1].width, 2324);
-    EXPECT_EQ(floor->bgs[3].width, 8800 - 3 * 2304 + 20);
+    // 0.3 screens per strip, 20 of overlap, over the widened 8800.
+    const double s = 576;
+    ASSERT_EQ(floor->bgs.size(), 16u);
+    ASSERT_EQ(floor->dayNightBlocks.size(), 16u);
+    EXPECT_EQ(floor->bgs[1].x, s);
+    EXPECT_EQ(floor->bgs[1].width, s + 20);
+    EXPECT_EQ(floor->bgs[15].width, 8800 - 15 * s + 20);
 
-    // Left end: strips 0 and 1 of each kind.
-    EXPECT_EQ(floor->liveStripCount(), 4);
-    EXPECT_EQ(floor->bgLayer->numChildren(), 2);
+    // What the screen shows is painted and attached; the far floor is not.
+    auto check = [&](const char* where) {
+        const double left = -floor->x(), right = left + 1920;
+        for (const auto* list : {&floor->bgs, &floor->dayNightBlocks}) {
+            for (const auto& strip : *list) {
+                const bool onScreen = strip.x > left - strip.width && strip.x < right + 20;
+                const bool far = strip.x > right + 1920 || strip.x + strip.width < left - 1920;
+                if (onScreen) {
+                    EXPECT_TRUE(strip.isLive() && strip.view->parent()) << where << " " << strip.x;
+                }
+                if (far) {
+                    EXPECT_FALSE(strip.isLive() || strip.view->parent()) << where << " " << strip.x;
+                }
+            }
+        }
+        // Never more than the screen and half a screen on either side.
+        EXPECT_LE(floor->liveStripCount(), 18) << where;
+    };
+    check("left end");
     auto data = floor->bgs[0].bitmaps[0]->bitmapData();
     ASSERT_TRUE(data);
-    EXPECT_EQ(data->width(), 2324);
+    EXPECT_EQ(data->width(), 596);
     EXPECT_EQ(data->height(), 1080);
     EXPECT_NE(data->getPixel32(500, 500) >> 24, 0u);  // the building, art x 100
     EXPECT_EQ(data->getPixel32(100, 500) >> 24, 0u);  // the margin is empty
 
-    // Scrolling across the floor never keeps more than a screen's worth.
+    // Just past the screen's edge strips are painted ahead, one bitmap per
+    // update, and not shown until they come into view.
+    const auto& next = floor->dayNightBlocks[5];  // x 2880: half a screen past the edge
+    for (int i = 0; i < 6 && !(next.bitmaps[0]->bitmapData() && next.bitmaps[1]->bitmapData()); ++i) floor->update();
+    EXPECT_TRUE(next.bitmaps[0]->bitmapData() && next.bitmaps[1]->bitmapData());
+    EXPECT_EQ(next.view->parent(), nullptr);
+
     for (double x : {-4000.0, 1920 - ART_WIDTH - 400}) {
         floor->setX(x);
-        floor->update();
-        EXPECT_EQ(floor->liveStripCount(), 4) << x;
-        EXPECT_FALSE(floor->bgs[0].isLive()) << x;
-        EXPECT_FALSE(floor->dayNightBlocks[0].isLive()) << x;
-        EXPECT_EQ(floor->bgs[0].view->parent(), nullptr) << x;
+        for (int i = 0; i < 8; ++i) floor->update();
+        check(x < -5000 ? "right end" : "middle");
     }
-    EXPECT_TRUE(floor->bgs[3].isLive());
+    EXPECT_TRUE(floor->bgs[15].isLive());
     floor->setX(-400);
     floor->update();
     EXPECT_TRUE(floor->bgs[0].isLive());
-    EXPECT_FALSE(floor->bgs[3].isLive());
+    EXPECT_FALSE(floor->bgs[15].isLive());
 }
 
 TEST_F(FloorTest, GroundPlacementClampsPushesAndSetsDown) {
@@ -235,6 +255,28 @@ TEST_F(FloorTest, GroundPlacementClampsPushesAndSetsDown) {
         floor->removeItem(item.get());
         floor->itemsLayer->removeChild(item.get());
     }
+}
+
+TEST_F(FloorTest, AnItemRebornOntoTheFloorIsRecordedAgain) {
+    auto floor = addFloor({});
+    auto item = addItem(*floor->itemsLayer, 1000, 800);
+    floor->handleDrop(vo::TouchedPointItem(item.get()));
+    frames(30, 40);
+    press(kMouse, 600, 760);  // the floor stands at x -400
+    release(kMouse, 600, 760);
+    ASSERT_TRUE(item->bornInfo.has_value());
+
+    // Taken off the floor's records, as a drag does, then used up elsewhere.
+    floor->removeItem(item.get());
+    scene->addChild(item);
+    item->reborn();
+    frames(30, 40);
+    EXPECT_EQ(item->parent(), floor->itemsLayer.get());
+    auto rec = item->getSceneInfo();
+    ASSERT_TRUE(rec);
+    EXPECT_NE(std::find(floor->sceneItems.begin(), floor->sceneItems.end(), rec), floor->sceneItems.end());
+    EXPECT_EQ(rec->x, 1000);
+    EXPECT_EQ(rec->y, 800);
 }
 
 TEST_F(FloorTest, DragMovesSendMoveCheckExceptForPersonsAndCarts) {

@@ -229,16 +229,24 @@ void BaseFloor::cutStrips(std::vector<Strip>& list, bool dayNight, double s) {
 
 void BaseFloor::updateStrips(std::vector<Strip>& list, const std::vector<rt::DisplayObjectPtr>& sources,
                              rt::Container* layer, double left, double right) {
+    // Strips within half a screen of the view are painted ahead, one bitmap
+    // per update, so a strip never has to be painted whole in the frame it
+    // comes into view; what is on screen is painted at once.
+    const double ahead = PAINT_AHEAD_SCREENS * (right - left);
+    auto overlaps = [](const Strip& strip, double l, double r) {
+        return strip.x > l - strip.width && strip.x < r + STRIP_OVERLAP;
+    };
     for (auto& strip : list) {
-        if (strip.x > left - strip.width && strip.x < right + STRIP_OVERLAP) {
-            layer->addChild(strip.view);
-            if (strip.isLive()) continue;
-            // Rasterised on arrival near the screen; the art's own origin is
-            // what counts, not where it stood on the floor.
+        const bool onScreen = overlaps(strip, left, right);
+        if (onScreen || overlaps(strip, left - ahead, right + ahead)) {
+            if (onScreen) layer->addChild(strip.view);
+            // The art's own origin is what counts, not where it stood on the floor.
             const int w = static_cast<int>(std::ceil(strip.width));
             const auto matrix = rt::Matrix::translation(-(strip.x - MARGIN), 0);
             for (size_t i = 0; i < strip.bitmaps.size() && i < sources.size(); ++i) {
-                if (!strip.bitmaps[i] || !sources[i]) continue;
+                if (!strip.bitmaps[i] || !sources[i] || strip.bitmaps[i]->bitmapData()) continue;
+                if (!onScreen && paintBudget_ <= 0) break;
+                if (!onScreen) --paintBudget_;
                 auto data = takeSpare(w, static_cast<int>(SCENE_HEIGHT));
                 data->draw(*sources[i], matrix, true);
                 strip.bitmaps[i]->setBitmapData(data);
@@ -499,6 +507,7 @@ void BaseFloor::update() {
     auto& screen = controller::ScreenSolution::getInstance();
     const rt::Point tl = screen.getTopLeft(this);
     const rt::Point br = screen.getBottomRight(this);
+    paintBudget_ = 1;
     if (bgLayer) updateStrips(bgs, bgArt_, bgLayer.get(), tl.x, br.x);
     if (dayNightLayer) updateStrips(dayNightBlocks, skyArt_, dayNightLayer.get(), tl.x, br.x);
     if (itemsLayer) updateSceneItems(screen.getViewport(itemsLayer.get()));

@@ -35,9 +35,10 @@ class BaseFloor : public rt::MovieClip {
 public:
     static constexpr double MARGIN = 400;         // on either side of the art
     static constexpr double SCENE_HEIGHT = 1080;  // the played height
-    static constexpr double STRIP_SCREENS = 1.2;  // a strip is this many screens wide
+    static constexpr double STRIP_SCREENS = 0.3;  // a strip is this many screens wide
     static constexpr double STRIP_OVERLAP = 20;
-    static constexpr double CULL_MARGIN = 100;  // items this far outside the screen stay attached
+    static constexpr double PAINT_AHEAD_SCREENS = 0.5;  // strips this near the view are painted ahead
+    static constexpr double CULL_MARGIN = 100;          // items this far outside the screen stay attached
     static constexpr double SWITCH_OFFSET = 160;
     static constexpr double BALLOON_TOP = 10;      // balloons rise until their top is here
     static constexpr size_t MAX_SPARE_STRIPS = 3;  // released strip pixels kept for reuse
@@ -149,6 +150,7 @@ private:
     std::vector<rt::DisplayObjectPtr> skyArt_;  // day, night
     std::vector<rt::BitmapDataPtr> spare_;
     rt::DisplayObjectPtr switcher_;
+    int paintBudget_ = 0;  // bitmaps that may still be painted ahead in this update
     bool constructed_ = false;
     bool setUp_ = false;
     rt::ListenerId addedId_ = 0;

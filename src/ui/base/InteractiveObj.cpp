@@ -13,6 +13,7 @@
 #include "input/PointerEvent.h"
 #include "log.h"
 #include "time/Clock.h"
+#include "ui/base/BaseFloor.h"
 #include "ui/base/IDropHandler.h"
 #include "ui/base/SortChildren.h"
 #include "vo/Constant.h"
@@ -282,11 +283,19 @@ void InteractiveObj::onRebornTick(core::TickInfo& info) {
 }
 
 void InteractiveObj::doReborn() {
+    const rt::Point birthPoint{x(), y()};
     setY(y() - REBORN_DROP);
     setVisible(true);
     moveBy(0, REBORN_DROP);
-    // Its foot line decides the depth among what stands there now.
-    if (auto* home = parent()) SortChildren::sort(home, this, rt::Point{0, REBORN_DROP});
+    auto* home = parent();
+    if (!home) return;
+    // Back on a floor's item layer it needs a floor record again; elsewhere its
+    // foot line decides the depth among what stands there now.
+    if (auto* floor = dynamic_cast<BaseFloor*>(home->parent())) {
+        floor->putItem(this, birthPoint);
+    } else {
+        SortChildren::sort(home, this, rt::Point{0, REBORN_DROP});
+    }
 }
 
 void InteractiveObj::destroy() {
