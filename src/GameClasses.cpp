@@ -104,6 +104,7 @@ void registerGameClasses() {
     registerHallToyClasses();
     registerHallMachineClasses();
     registerHallSeatClasses();
+    registerLuggageClasses();
 }
 
 }  // namespace game

@@ -9,6 +9,8 @@ void registerPanelClasses();        // the doll panel
 void registerWorldClasses();        // the worlds' floors, night layers and overlay buttons
 void registerHallToyClasses();      // hall scenery, tap toys and shared tap decorations
 void registerHallMachineClasses();  // cash machine, kiosk and hall food
-void registerHallSeatClasses();     // seats, counters, grill, bins, stairs, escalators
+void registerHallSeatClasses();
+void registerLuggageClasses();  // suitcases, tags, trolley, security belt     // seats, counters, grill, bins, stairs,
+                                // escalators
 
 }  // namespace game

@@ -1,8 +1,13 @@
 #include "classes/ClassGroups.h"
 #include "registry/ClassRegistry.h"
+#include "ui/base/PersonButton.h"
+#include "ui/base/PersonPanel.h"
 
 namespace game {
 
-void registerPanelClasses() {}
+void registerPanelClasses() {
+    rt::ClassRegistry::add<ui::base::PersonPanel>("ui.base.PersonPanel");
+    rt::ClassRegistry::add<ui::base::PersonButton>("ui.base.PersonButton");
+}
 
 }  // namespace game
