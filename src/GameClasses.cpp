@@ -105,6 +105,7 @@ void registerGameClasses() {
     registerHallMachineClasses();
     registerHallSeatClasses();
     registerLuggageClasses();
+    registerHatClasses();
 }
 
 }  // namespace game

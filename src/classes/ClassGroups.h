@@ -10,7 +10,8 @@ void registerWorldClasses();        // the worlds' floors, night layers and over
 void registerHallToyClasses();      // hall scenery, tap toys and shared tap decorations
 void registerHallMachineClasses();  // cash machine, kiosk and hall food
 void registerHallSeatClasses();
-void registerLuggageClasses();  // suitcases, tags, trolley, security belt     // seats, counters, grill, bins, stairs,
-                                // escalators
+void registerLuggageClasses();
+void registerHatClasses();  // hats, souvenirs, clothes packs, bubbles and balloons  // suitcases, tags, trolley,
+                            // security belt     // seats, counters, grill, bins, stairs, escalators
 
 }  // namespace game
