@@ -6,8 +6,10 @@
 
 #include "LogApp.h"
 #include "MouseTouch.h"
+#include "ZhuanChang.h"
 #include "anim/Ease.h"
 #include "anim/Tween.h"
+#include "controller/GDTController.h"
 #include "controller/ScreenSolution.h"
 #include "controller/sound/SoundCtrller.h"
 #include "core/Ticker.h"
@@ -15,10 +17,17 @@
 #include "events/DragEvent.h"
 #include "events/ExEvent.h"
 #include "input/PointerEvent.h"
+#include "registry/ClassRegistry.h"
 #include "time/Random.h"
+#include "ui/CrossPromo.h"
+#include "ui/Store.h"
+#include "ui/TreasureMap.h"
 #include "ui/base/BaseFloor.h"
 #include "ui/base/DarkLayer.h"
+#include "ui/base/FoodItem.h"
 #include "ui/base/InteractiveObj.h"
+#include "ui/base/Person.h"
+#include "ui/base/PersonPanel.h"
 #include "ui/shiwai/YouLeChang.h"
 #include "ui/shiwai/YouLeChangDark.h"
 #include "vo/Constant.h"
@@ -83,12 +92,8 @@ GameApp::GameApp() : IClipActivity("GameApp") {
         l->setMouseEnabled(false);
         l->setMouseChildren(false);
     }
-    zhuanChang = std::make_shared<rt::MovieClip>("ZhuanChang");
+    zhuanChang = std::make_shared<ZhuanChang>();
     zhuanChang->setName("zhuanChang");
-    if (zhuanChang->totalFrames() >= 2)
-        zhuanChang->gotoAndStop(2);
-    else
-        zhuanChang->stop();
     zhuanChang->setVisible(false);
     zhuanChang->addEventListener("ZhuanChangComplete", this, &GameApp::onZhuanChangComplete);
     addChild(zhuanChang);
@@ -117,11 +122,38 @@ void GameApp::setUp() {
     curFloor = 0;
 
     storeInfos = {
-        {"NanJi", {"ui.nanji.NanJi", "ui.nanji.NanJiDark", 1400, 0, 6450, "南极", "BG_NANJI", {}, {}, 0, 0}},
-        {"Amazon", {"ui.yamaxun.Amazon", "ui.yamaxun.AmazonDark", 2504, 0, 5884, "亚马逊", "", {}, {}, 0, 0}},
+        {"NanJi",
+         {"ui.nanji.NanJi", "ui.nanji.NanJiDark", 1400, 0, 6450, "南极", "BG_NANJI", {}, {}, 0, 0, {874, 837}, {5, 7}}},
+        {"Amazon",
+         {"ui.yamaxun.Amazon",
+          "ui.yamaxun.AmazonDark",
+          2504,
+          0,
+          5884,
+          "亚马逊",
+          "",
+          {},
+          {},
+          0,
+          0,
+          {3496, 920},
+          {4, 6}}},
         {"AiQinHai",
-         {"ui.aiqinhai.AiQinHai", "ui.aiqinhai.AiQinHaiDark", 2752, 0, 9000, "爱琴海", "BG_AIQINHAI", {}, {}, 0, 0}},
-        {"AiJi", {"ui.aiji.AiJi", "ui.aiji.AiJiDark", 2830, 0, 8800, "埃及", "BG_AIJI", {}, {}, 0, 0}},
+         {"ui.aiqinhai.AiQinHai",
+          "ui.aiqinhai.AiQinHaiDark",
+          2752,
+          0,
+          9000,
+          "爱琴海",
+          "BG_AIQINHAI",
+          {},
+          {},
+          0,
+          0,
+          {1142, 850},
+          {3, 9}}},
+        {"AiJi",
+         {"ui.aiji.AiJi", "ui.aiji.AiJiDark", 2830, 0, 8800, "埃及", "BG_AIJI", {}, {}, 0, 0, {3033, 827}, {2, 8}}},
     };
     updateBounds();
 
@@ -140,7 +172,11 @@ void GameApp::setUp() {
     fv->dark = dark;
     floorVos.push_back(fv);
 
-    // The person panel would go just below the drag layer here.
+    personPanel = ui::base::PersonPanel::getInstance();
+    personPanel->addEventListener(ui::base::PersonPanel::PANEL_MOVE, this, &GameApp::onPanelMove);
+    if (personPanel->name().empty()) personPanel->setName("personPanel");
+    personPanel->setX(PANEL_X);
+    addChildAt(personPanel, getChildIndex(dragLayer.get()));
 
     MouseTouch::addEventListener(this, rt::PointerEvent::MOUSE_DOWN, this, &GameApp::onPress);
     addEventListener(events::DragEvent::DRAG_START, this, &GameApp::onDragStart);
@@ -210,6 +246,13 @@ void GameApp::destroy() {
 }
 
 void GameApp::back2Hall() {
+    // A boat's crossing or a shake holds the input: leaving now would lose the
+    // boat's report and keep the input locked for good.
+    if (inputLocked()) {
+        log("back2Hall while the input is locked; ignored");
+        return;
+    }
+    ui::TreasureMap::getInstance()->hide();
     enterStore(vo::EnterStoreData{"", false});
 }
 
@@ -239,6 +282,8 @@ void GameApp::onPersonInDoor(events::ExEvent& e) {
         return;
     }
     if (data->boat) {
+        // The passengers change hands only with a change that really starts.
+        if (!canChangeTo(data->store)) return;
         vo::GameData::boatPersons.clear();
         for (const auto& p : data->persons)
             if (p) vo::GameData::boatPersons.emplace_back(p.get());
@@ -309,25 +354,315 @@ void GameApp::onShakeTick(core::TickInfo&) {
     setPosition(shakePos_.x + (r - 0.5) * SHAKE_RANGE, shakePos_.y + (s - 0.5) * SHAKE_RANGE);
 }
 
-// --- stand-ins ---
+// --- scene changes ---
 
-void GameApp::enterStore(const vo::EnterStoreData& data) {
-    log("EnterStore", data.store, data.boat);
-    if (data.store.empty()) return;  // already in the hall
-    if (!storeInfos.count(data.store)) {
-        log("unknown world", data.store);
-        return;
+bool GameApp::canChangeTo(const std::string& store) const {
+    if (isEnterStoreStarted) {
+        log("scene change under way; ignored", store);
+        return false;
     }
-    // The worlds and the transition come later; the child stays in the hall.
-    log("world not built yet", data.store);
+    if (store.empty()) return true;
+    auto it = storeInfos.find(store);
+    if (it == storeInfos.end()) {
+        log("unknown world", store);
+        return false;
+    }
+    if (!it->second.view && !rt::ClassRegistry::has(it->second.def)) {
+        log("world class not registered", it->second.def);
+        return false;
+    }
+    return true;
+}
+
+bool GameApp::enterStore(const vo::EnterStoreData& data) {
+    log("EnterStore", data.store, data.boat);
+    if (!canChangeTo(data.store)) return false;
+    isBoat = data.boat;
+    vo::GameData::isBoat = data.boat;
+    controller::GDTController::getInstance().showInterstitial();
+    isEnterStoreStarted = true;
+    ui::CrossPromo::getInstance()->hideMapAndBack();
+    nextStore = data.store;
+    // A change asked for while the last cover still fades takes over from it.
+    stopCover();
+    coverLocked_ = true;
+    applyInput();
+    if (!isBoat) {
+        darkLayer->setVisible(false);
+        zhuanChang->show();
+        return true;
+    }
+    zhuanChang->gotoAndStop(2);
+    zhuanChang->setVisible(false);
+    darkLayer->setAlpha(0);
+    darkLayer->setVisible(true);
+    rt::TweenOptions options;
+    options.ease = rt::Ease::linear();
+    rt::Weak<GameApp> self(this);
+    options.onComplete = [self] {
+        if (auto* game = self.get()) game->switchScene(game->nextStore);
+    };
+    rt::Tween::to(darkLayer, COVER_SECONDS, {{"alpha", 1}}, options);
+    return true;
+}
+
+void GameApp::stopCover() {
+    zhuanChang->stopFlight();
+    rt::Tween::killTweensOf(darkLayer.get());
 }
 
 void GameApp::onZhuanChangComplete(rt::Event&) {
-    log("ZhuanChangComplete");
+    if (!isEnterStoreStarted) return;  // a flight nobody asked for
+    switchScene(nextStore);
 }
 
-bool GameApp::handlePerson(rt::DisplayObject*) {
-    return false;
+void GameApp::switchScene(const std::string& target) {
+    stopWatch();
+    stopLift();
+    view->setY(0);
+    storeLayer->setY(0);
+    releaseAllDrag();
+    // A fling or a return still running would move the scene being entered.
+    stopReturn();
+    if (!isSliding) {
+        speed = 0;
+        core::Ticker::getInstance().removeListener(&GameApp::onScrollTick, this);
+    }
+    for (const auto& p : personInDoors) personPanel->addPerson(p);
+    isEnterStoreStarted = false;
+    leaveScene();
+    if (target.empty())
+        enterHall();
+    else
+        enterWorld(target);
+    personInDoors.clear();
+
+    rt::TweenOptions options;
+    options.ease = rt::Ease::linear();
+    rt::Weak<GameApp> self(this);
+    options.onComplete = [self] {
+        if (auto* game = self.get()) game->endChange();
+    };
+    if (isBoat) {
+        options.delay = BOAT_UNCOVER_DELAY;
+        rt::Tween::to(darkLayer, COVER_SECONDS, {{"alpha", 0}}, options);
+    } else {
+        rt::Tween::to(rt::TweenTarget(zhuanChang.get()), COVER_SECONDS, {{"alpha", 0}}, options);
+    }
+}
+
+void GameApp::leaveScene() {
+    auto& logApp = LogApp::getInstance();
+    if (curStore) {
+        const vo::StoreInfo& info = storeInfos.at(storeName);
+        logApp.stopTimer(info.name + "计时");
+        logApp.logEvent(info.name + "退出");
+        personInfos[storeName] = personPanel->saveInfo();
+        storeLayer->removeChild(curStore.get());
+        curStore.reset();
+        if (info.dark && info.dark->parent() == storeDarkLayer.get()) storeDarkLayer->removeChild(info.dark.get());
+        storeName = "";
+        return;
+    }
+    personInfos[HALL_KEY] = personPanel->saveInfo();
+    logApp.stopTimer("大场景计时");
+    if (auto hall = floorVos.empty() ? nullptr : floorVos[curFloor]->view())
+        if (hall->parent() == view.get()) view->removeChild(hall.get());
+    viewDarkLayer->setVisible(false);
+}
+
+void GameApp::enterHall() {
+    view->setVisible(true);
+    auto hall = floorVos.empty() ? nullptr : floorVos[curFloor]->view();
+    if (hall) view->addChild(hall);  // its slot puts it back where it was left
+    viewDarkLayer->setVisible(true);
+    auto it = personInfos.find(HALL_KEY);
+    personPanel->initWithInfo(it != personInfos.end() ? &it->second : nullptr);
+    controller::sound::SoundCtrller::getInstance().showMusic("BG_GAME");
+    LogApp::getInstance().logEvent("进入大场景");
+    LogApp::getInstance().startTimer("大场景计时");
+    if (hall) hall->update();
+}
+
+void GameApp::enterWorld(const std::string& key) {
+    std::vector<rt::DisplayObjectPtr> boatPersons;
+    for (const auto& w : vo::GameData::boatPersons)
+        if (auto p = std::dynamic_pointer_cast<rt::DisplayObject>(w.get() ? w.get()->keepAlive() : nullptr))
+            boatPersons.push_back(p);
+    std::vector<rt::DisplayObjectPtr> excluded = personInDoors;
+    excluded.insert(excluded.end(), boatPersons.begin(), boatPersons.end());
+
+    auto snap = personInfos.find(key);
+    vo::PersonPanelInfo* info = snap != personInfos.end() ? &snap->second : nullptr;
+    if (isBoat && info) {
+        for (const auto& p : boatPersons) takeOut(*info, p.get());
+        boatLeftoversToRow(*info, boatPersons);
+    }
+
+    showWorld(key);
+    vo::StoreInfo& world = storeInfos.at(key);
+    std::string music = world.bg;
+    if (key == "Amazon") music = vo::GameData::hasPuBu ? "BG_AMAZON1" : "BG_AMAZON2";
+    controller::sound::SoundCtrller::getInstance().showMusic(music);
+    LogApp::getInstance().logEvent(world.name + "进入");
+    LogApp::getInstance().startTimer(world.name + "计时");
+    curStore->update();
+    world.dark->update();
+
+    rt::Point at = world.entry;
+    for (const auto& p : personInDoors) {
+        p->setPosition(at.x, at.y);
+        at.x += p->width();
+        if (auto* obj = dynamic_cast<InteractiveObj*>(p.get())) obj->stopMove();
+        curStore->addItem(p);
+        if (info) takeOut(*info, p.get());
+    }
+    if (!info)
+        for (int n : world.residents)
+            if (auto resident = personPanel->getPerson(n)) excluded.push_back(resident);
+    personPanel->initWithInfo(info, excluded);
+    curStore->update();
+}
+
+void GameApp::showWorld(const std::string& key) {
+    storeName = key;
+    vo::StoreInfo& world = storeInfos.at(key);
+    if (!world.view) {
+        world.view = rt::ClassRegistry::createAs<ui::Store>(world.def);
+        if (!world.view) {
+            log("world class is not a world floor", world.def);
+            world.view = ui::base::BaseFloor::make<ui::Store>();
+            world.view->viewWidth = world.width;
+            world.view->setScrollRect(rt::Rect{0, 0, world.width, ui::Store::VIEW_HEIGHT});
+        }
+        world.view->setName(key);
+        world.dark = rt::ClassRegistry::createAs<ui::base::DarkLayer>(world.darkDef);
+        if (!world.dark) {
+            log("night layer class not registered", world.darkDef);
+            world.dark = std::make_shared<ui::base::DarkLayer>();
+        }
+    }
+    double x = world.x;
+    if (isBoat) x = key == "AiQinHai" ? screenWidth - world.width - MARGIN : -MARGIN;
+    curStore = world.view;
+    curStore->setPosition(x, 0);
+    world.dark->setPosition(x, 0);
+    storeDarkLayer->addChild(world.dark);
+    // A boat of the world that arrives now takes the passengers aboard.
+    storeLayer->addChild(curStore);
+}
+
+void GameApp::endChange() {
+    darkLayer->setVisible(false);
+    zhuanChang->gotoAndStop(2);
+    zhuanChang->setVisible(false);
+    auto promo = ui::CrossPromo::getInstance();
+    if (curStore)
+        promo->hideBack(false);
+    else
+        promo->showBack(true);
+    coverLocked_ = false;
+    applyInput();
+    if (isBoat && curStore) curStore->doSail();
+}
+
+void GameApp::takeOut(vo::PersonPanelInfo& info, rt::DisplayObject* person) {
+    auto& cur = info.cur;
+    for (size_t i = 0; i < cur.size(); ++i) {
+        if (cur[i].view.get() != person) continue;
+        const double w = person->width();
+        cur.erase(cur.begin() + static_cast<std::ptrdiff_t>(i));
+        for (size_t k = i; k < cur.size(); ++k) cur[k].x -= w;
+        break;
+    }
+    auto& others = info.others;
+    for (auto it = others.begin(); it != others.end(); ++it) {
+        if (it->view.get() != person) continue;
+        if (it->holder && it->holder->parent()) it->holder->parent()->removeChild(it->holder.get());
+        others.erase(it);
+        break;
+    }
+}
+
+void GameApp::boatLeftoversToRow(vo::PersonPanelInfo& info, const std::vector<rt::DisplayObjectPtr>& boatPersons) {
+    auto endsInBoat = [](const rt::DisplayObject* d) {
+        const std::string name = d ? d->className() : "";
+        return name.size() >= 4 && name.compare(name.size() - 4, 4, "Boat") == 0;
+    };
+    auto& others = info.others;
+    for (auto it = others.begin(); it != others.end();) {
+        const bool aboard = std::find(boatPersons.begin(), boatPersons.end(), it->view) != boatPersons.end();
+        auto* seat = it->holder ? it->holder->parent() : nullptr;
+        if (aboard || !seat || !(endsInBoat(seat) || endsInBoat(seat->parent()))) {
+            ++it;
+            continue;
+        }
+        // The boat sailed away with the seat: the placeholder holds nobody.
+        seat->removeChild(it->holder.get());
+        const double x = info.cur.empty() ? 0 : info.cur.back().x;
+        info.cur.push_back({it->view, x, PANEL_ROW_Y});
+        it = others.erase(it);
+    }
+}
+
+// --- the person panel ---
+
+bool GameApp::handlePerson(const rt::DisplayObjectPtr& item) {
+    if (!personPanel || !dynamic_cast<ui::base::Person*>(item.get())) return false;
+    return personPanel->handlePerson(item);
+}
+
+void GameApp::onPanelMove(events::ExEvent& e) {
+    const int* dir = e.data<int>();
+    if (!dir) {
+        log("PersonPanelMove without its direction; ignored");
+        return;
+    }
+    stopWatch();
+    const double target = *dir == 1 ? 0 : LIFT_Y;
+    liftRemain_ = target - view->y();
+    liftDir_ = *dir > 0 ? 1 : -1;
+    if (lifting_) return;
+    lifting_ = true;
+    core::Ticker::getInstance().addListener(&GameApp::onLiftTick, this);
+}
+
+void GameApp::onLiftTick(core::TickInfo& info) {
+    const double step = info.dt * LIFT_SPEED * liftDir_;
+    if ((liftDir_ > 0 && step > liftRemain_) || (liftDir_ < 0 && step < liftRemain_)) {
+        view->setY(view->y() + liftRemain_);
+        liftRemain_ = 0;
+        stopLift();
+        if (view->y() < LIFTED_BELOW) startWatch();
+    } else {
+        liftRemain_ -= step;
+        view->setY(view->y() + step);
+    }
+    storeLayer->setY(view->y());
+}
+
+void GameApp::stopLift() {
+    if (!lifting_) return;
+    lifting_ = false;
+    core::Ticker::getInstance().removeListener(&GameApp::onLiftTick, this);
+}
+
+void GameApp::startWatch() {
+    if (watching_) return;
+    watching_ = true;
+    core::Ticker::getInstance().addListener(&GameApp::onWatchTick, this);
+}
+
+void GameApp::stopWatch() {
+    if (!watching_) return;
+    watching_ = false;
+    core::Ticker::getInstance().removeListener(&GameApp::onWatchTick, this);
+}
+
+void GameApp::onWatchTick(core::TickInfo&) {
+    if (!personPanel || !personPanel->isIdle()) return;
+    stopWatch();
+    personPanel->closePanel();
 }
 
 // --- the shown scene ---
@@ -487,7 +822,12 @@ void GameApp::onDragStart(events::DragEvent& e) {
     record->touchedPoint = p;
     rt::Point grab = dragLayer->globalToLocal(record->curPoint);
     record->curPoint = {grab.x - item->x(), grab.y - item->y()};
-    if (dragedArr.size() != 1) return;
+    if (dragedArr.size() != 1) {
+        // Only the first drag is told, but a person must always drop its seat
+        // and rope pose when lifted, or it keeps a stale flag.
+        if (dynamic_cast<ui::base::Person*>(item.get())) tell(item.get(), vo::ItemAction::DRAG_START);
+        return;
+    }
     auto* st = stageTarget();
     dragStage_ = st;
     MouseTouch::addEventListener(st, rt::PointerEvent::MOUSE_MOVE, this, &GameApp::onDragMove);
@@ -532,6 +872,12 @@ void GameApp::onDragMove(rt::Event& e) {
         tell(item.get(), vo::ItemAction::DRAG_MOVE);
     }
     auto* obj = dynamic_cast<InteractiveObj*>(item.get());
+    auto* food = dynamic_cast<ui::base::FoodItem*>(item.get());
+    if (food && food->isEated()) {
+        removeDrag(record);
+        food->doEatAndReborn();
+        return;
+    }
     // A frozen item finishes on its own and sends "drag_drop" when done.
     if (!item || !item->parent() || (obj && obj->isFrozed())) removeDrag(record);
 }
@@ -548,7 +894,7 @@ void GameApp::release(int id) {
         rt::DisplayObjectPtr item = record->view.lock();
         if (item) {
             tell(item.get(), vo::ItemAction::DRAG_STOP);
-            if (!handlePerson(item.get()))
+            if (!handlePerson(item))
                 if (auto* floor = currentFloor()) floor->handleDrop(*record);
             tell(item.get(), vo::ItemAction::HANDLED);
         }

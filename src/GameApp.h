@@ -11,8 +11,13 @@
 #include "display/Container.h"
 #include "vo/EnterStoreData.h"
 #include "vo/FloorVo.h"
+#include "vo/PersonPanelInfo.h"
 #include "vo/StoreInfo.h"
 #include "vo/TouchedPointItem.h"
+
+namespace ui {
+class Store;
+}
 
 namespace events {
 class DragEvent;
@@ -21,11 +26,14 @@ class ExEvent;
 namespace ui::base {
 class BaseFloor;
 class DarkLayer;
+class PersonPanel;
 }  // namespace ui::base
+class ZhuanChang;
 
-// The game activity, one for the run: the hall (and later the worlds) in
-// layers, the scrolling of the shown scene, the routing of every drag, and
-// the answers to the reports scene content bubbles up.
+// The game activity, one for the run: the hall and the four worlds in
+// layers, the person panel, the scrolling of the shown scene, the routing of
+// every drag, the scene changes that hand the persons over, and the answers
+// to the reports scene content bubbles up.
 class GameApp : public IClipActivity {
 public:
     static constexpr double HALL_WIDTH = 11408;
@@ -44,6 +52,16 @@ public:
     // Edge scrolling during drags.
     static constexpr double EDGE_ZONE = 0.2;  // of the visible width, on either side
     static constexpr double EDGE_SPEED = 2;   // units per ms at the screen edge
+    // The person panel and the lift of the scene while it is open.
+    static constexpr double PANEL_X = 1175;
+    static constexpr double LIFT_Y = -113;
+    static constexpr double LIFT_SPEED = 1.32;  // units per ms
+    static constexpr double LIFTED_BELOW = -50;
+    // Scene changes.
+    static constexpr double COVER_SECONDS = 0.5;
+    static constexpr double BOAT_UNCOVER_DELAY = 0.3;
+    static constexpr double PANEL_ROW_Y = 352;
+    static constexpr const char* HALL_KEY = "floor";  // the hall's snapshot key
 
     static std::shared_ptr<GameApp> getInstance();
 
@@ -54,7 +72,8 @@ public:
 
     // Releases every drag under way as if its pointer had been lifted.
     void releaseAllDrag();
-    // The scene change back to the hall.
+    // The scene change back to the hall (the overlay's back button); ignored
+    // while the input is locked.
     void back2Hall();
 
     // Layers, bottom up.
@@ -64,18 +83,22 @@ public:
     std::shared_ptr<rt::Sprite> viewDarkLayer;
     std::shared_ptr<rt::Sprite> storeDarkLayer;
     std::shared_ptr<rt::Sprite> effectLayer;
-    std::shared_ptr<rt::MovieClip> zhuanChang;
+    std::shared_ptr<ZhuanChang> zhuanChang;
     std::shared_ptr<rt::Sprite> darkLayer;
 
     std::vector<std::shared_ptr<vo::FloorVo>> floorVos;
     int curFloor = 0;
     std::map<std::string, vo::StoreInfo> storeInfos;
-    std::shared_ptr<ui::base::BaseFloor> curStore;  // null in the hall
-    std::string storeName;                          // "" in the hall
+    std::shared_ptr<ui::Store> curStore;  // null in the hall
+    std::string storeName;                // "" in the hall
     std::string nextStore;
     bool isEnterStoreStarted = false;
     bool isBoat = false;
     std::vector<rt::DisplayObjectPtr> personInDoors;
+    // Where the persons were when each scene was last left: "floor" for the
+    // hall, the world key for a world.
+    std::map<std::string, vo::PersonPanelInfo> personInfos;
+    std::shared_ptr<ui::base::PersonPanel> personPanel;
 
     double screenWidth = 0;
     double minX = 0, maxX = 0;  // the hall's
@@ -105,6 +128,10 @@ public:
 
     bool inputLocked() const { return hookLocked_ || shakeLocked_ || coverLocked_; }
     bool isShaking() const { return shaking_; }
+    // From a change's request until its cover has gone.
+    bool isChanging() const { return coverLocked_; }
+    bool isLifting() const { return lifting_; }
+    bool isWatchingPanel() const { return watching_; }
 
 private:
     GameApp();
@@ -125,11 +152,32 @@ private:
     void onStopShake(rt::Event& e);
     void onShakeTick(core::TickInfo& info);
 
-    // Scene change stand-ins: traced until the worlds exist.
-    void enterStore(const vo::EnterStoreData& data);
+    // Scene changes. A request starts a change unless one is under way or
+    // the target is unknown; true when it started.
+    bool canChangeTo(const std::string& store) const;
+    bool enterStore(const vo::EnterStoreData& data);
     void onZhuanChangComplete(rt::Event& e);
-    // Person panel stand-in: no panel yet, so it never takes a person.
-    bool handlePerson(rt::DisplayObject* item);
+    void switchScene(const std::string& target);
+    void leaveScene();
+    void enterHall();
+    void enterWorld(const std::string& key);
+    void showWorld(const std::string& key);
+    void endChange();
+    void stopCover();
+    // Takes a person out of a snapshot: out of the row (later entries close
+    // up) and out of the others, removing its placeholder.
+    static void takeOut(vo::PersonPanelInfo& info, rt::DisplayObject* person);
+    // Persons left aboard a boat that has sailed wait in the panel.
+    static void boatLeftoversToRow(vo::PersonPanelInfo& info, const std::vector<rt::DisplayObjectPtr>& boatPersons);
+
+    // The person panel: offered every dropped person first.
+    bool handlePerson(const rt::DisplayObjectPtr& item);
+    void onPanelMove(events::ExEvent& e);
+    void onLiftTick(core::TickInfo& info);
+    void stopLift();
+    void startWatch();
+    void stopWatch();
+    void onWatchTick(core::TickInfo& info);
 
     // Scrolling.
     void onPress(rt::Event& e);
@@ -158,6 +206,10 @@ private:
     bool coverLocked_ = false;  // the black layer or the transition covers the scene
     bool shaking_ = false;
     bool dragMode_ = false;
+    bool lifting_ = false;
+    bool watching_ = false;
+    double liftRemain_ = 0;
+    double liftDir_ = 0;
     rt::Point shakePos_;
     rt::Weak<rt::EventDispatcher> slideStage_;
     rt::Weak<rt::EventDispatcher> dragStage_;

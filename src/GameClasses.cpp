@@ -106,6 +106,8 @@ void registerGameClasses() {
     registerHallSeatClasses();
     registerLuggageClasses();
     registerHatClasses();
+    registerWaterClasses();
+    registerCoffeeClasses();
 }
 
 }  // namespace game

@@ -9,9 +9,10 @@ void registerPanelClasses();        // the doll panel
 void registerWorldClasses();        // the worlds' floors, night layers and overlay buttons
 void registerHallToyClasses();      // hall scenery, tap toys and shared tap decorations
 void registerHallMachineClasses();  // cash machine, kiosk and hall food
-void registerHallSeatClasses();
-void registerLuggageClasses();
-void registerHatClasses();  // hats, souvenirs, clothes packs, bubbles and balloons  // suitcases, tags, trolley,
-                            // security belt     // seats, counters, grill, bins, stairs, escalators
+void registerHallSeatClasses();     // seats, counters, grill, bins, stairs, escalators
+void registerLuggageClasses();      // suitcases, tags, trolley, security belt
+void registerHatClasses();          // hats, souvenirs, clothes packs, bubbles and balloons
+void registerCoffeeClasses();       // coffee shop, tea cups and tea bags
+void registerWaterClasses();        // water machine, cups, juicer and camera
 
 }  // namespace game

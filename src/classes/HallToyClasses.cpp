@@ -4,6 +4,7 @@
 #include "ui/base/BrokenItem.h"
 #include "ui/base/Click2Loop.h"
 #include "ui/base/Click2Play.h"
+#include "ui/base/GiftBox.h"
 #include "ui/base/TV.h"
 #include "ui/shiwai/BigLamp.h"
 #include "ui/shiwai/BigLamp2.h"
@@ -35,6 +36,7 @@ void registerHallToyClasses() {
     ClassRegistry::add<ui::base::TV>("ui.base.TV");
     ClassRegistry::add<ui::base::BrokenItem>("ui.base.BrokenItem");
     ClassRegistry::add<ui::base::BalloonBomb>("ui.base.BalloonBomb");
+    ClassRegistry::add<ui::base::GiftBox>("ui.base.GiftBox");
 
     // The day/night switch on every floor.
     ClassRegistry::add<ui::shiwai::DayNightSwitcher>("ui.shiwai.DayNightSwitcher");

@@ -1,11 +1,16 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
-namespace ui::base {
-class BaseFloor;
+#include "core/Geometry.h"
+
+namespace ui {
+class Store;
+namespace base {
 class DarkLayer;
-}  // namespace ui::base
+}
+}  // namespace ui
 
 namespace vo {
 
@@ -19,10 +24,14 @@ struct StoreInfo {
     std::string name;  // analytics name
     std::string bg;    // music id; empty where it depends on the world's state
     // Made on the first entry and kept for the run.
-    std::shared_ptr<ui::base::BaseFloor> view;
+    std::shared_ptr<ui::Store> view;
     std::shared_ptr<ui::base::DarkLayer> dark;
     double minX = 0;  // screenWidth - width
     double maxX = 0;
+    // Where persons coming through a door arrive, in the world's coordinates.
+    rt::Point entry;
+    // The persons (by number) the world's furniture keeps on its first visit.
+    std::vector<int> residents;
 };
 
 }  // namespace vo

@@ -6,9 +6,13 @@
 
 #include "../support/game/ItemFixture.h"
 #include "GameApp.h"
+#include "ZhuanChang.h"
 #include "assets/Library.h"
 #include "events/ExEvent.h"
 #include "ui/base/BaseFloor.h"
+#include "ui/base/FoodItem.h"
+#include "ui/base/Person.h"
+#include "ui/base/PersonPanel.h"
 #include "ui/shiwai/YouLeChangDark.h"
 #include "vo/HookData.h"
 #include "vo/LampData.h"
@@ -16,6 +20,24 @@
 namespace {
 
 using testbed::ProbeItem;
+
+// Food that a doll bites while it passes: eaten on its first drag move.
+class BittenFood : public ui::base::FoodItem {
+public:
+    BittenFood() {
+        graphics().beginFill(0x88cc33);
+        graphics().drawRect(-40, -80, 80, 80);
+        graphics().endFill();
+    }
+    void doAction(const vo::ItemAction& action) override {
+        FoodItem::doAction(action);
+        actions.push_back(action.type);
+        if (action.type == vo::ItemAction::DRAG_MOVE) doEat();
+    }
+    void reborn() override { ++reborns; }
+    std::vector<std::string> actions;
+    int reborns = 0;
+};
 
 class GameAppTest : public testbed::ItemFixture {
 protected:
@@ -53,8 +75,9 @@ protected:
 TEST_F(GameAppTest, LayersWorldTableAndHallBounds) {
     std::vector<std::string> names;
     for (int i = 0; i < static_cast<int>(game->numChildren()); ++i) names.push_back(game->getChildAt(i)->name());
-    EXPECT_EQ(names, (std::vector<std::string>{"view", "storeLayer", "dragLayer", "viewDarkLayer", "storeDarkLayer",
-                                               "effectLayer", "zhuanChang", "darkLayer"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"view", "storeLayer", "personPanel", "dragLayer", "viewDarkLayer",
+                                               "storeDarkLayer", "effectLayer", "zhuanChang", "darkLayer"}));
+    EXPECT_EQ(game->personPanel->x(), 1175);
     EXPECT_FALSE(game->viewDarkLayer->mouseChildren());
     EXPECT_FALSE(game->storeDarkLayer->mouseChildren());
     EXPECT_FALSE(game->darkLayer->visible());
@@ -158,6 +181,67 @@ TEST_F(GameAppTest, DragsRouteTheirOwnPointerAndHookAndShakeLockApart) {
     // A stop with no shake only turns input on.
     game->view->dispatchEvent(events::ExEvent("StopShake", {}, true));
     EXPECT_TRUE(game->mouseChildren());
+}
+
+TEST_F(GameAppTest, APersonLiftedAsASecondDragLeavesItsSeat) {
+    auto first = startDrag(3, 900, 900);
+    auto person = game->personPanel->getPerson(9);
+    person->setPosition(1300, 900);
+    game->view->addChild(person);
+    person->doAction(vo::ItemAction(vo::ItemAction::SIT));
+    ASSERT_TRUE(person->isSit);
+    auto rec = std::make_shared<vo::TouchedPointItem>(person.get());
+    rec->touchedId = 4;
+    rec->curPoint = {1300, 900};
+    person->dispatchEvent(events::DragEvent(events::DragEvent::DRAG_START, nullptr, rec));
+    ASSERT_EQ(game->dragedArr.size(), 2u);
+    EXPECT_FALSE(person->isSit);
+    EXPECT_EQ(count(*first, "DragStart"), 1);
+    game->releaseAllDrag();
+    game->personPanel->addPerson(person);
+}
+
+TEST_F(GameAppTest, EatenFoodLeavesTheDragAndPersonsGoToTheOpenPanelFirst) {
+    auto food = std::make_shared<BittenFood>();
+    food->setPosition(900, 900);
+    game->view->addChild(food);
+    auto record = std::make_shared<vo::TouchedPointItem>(food.get());
+    record->touchedId = static_cast<int>(kMouse);
+    record->curPoint = {900, 900};
+    food->dispatchEvent(events::DragEvent(events::DragEvent::DRAG_START, nullptr, record));
+    ASSERT_EQ(game->dragedArr.size(), 1u);
+    move(kMouse, 950, 880);
+    EXPECT_TRUE(game->dragedArr.empty());
+    EXPECT_EQ(food->reborns, 1);
+    game->releaseAllDrag();
+    EXPECT_EQ(std::count(food->actions.begin(), food->actions.end(), "DragStop"), 0);
+    EXPECT_EQ(std::count(food->actions.begin(), food->actions.end(), "Handled"), 0);
+    game->view->removeChild(food.get());
+
+    // A person let go over the closed panel goes to the floor; over the open
+    // one, into its row.
+    auto panel = game->personPanel;
+    auto person = panel->getPerson(12);
+    for (bool open : {false, true}) {
+        if (open) {
+            panel->btn()->dispatchEvent(rt::PointerEvent(rt::PointerEvent::CLICK, 0, 0, static_cast<int>(kMouse)));
+            frames(10, 40);
+            ASSERT_TRUE(panel->isOpenShown());
+        }
+        // Lifted from where it is, as the panel or the floor hands it over.
+        person->setPosition(1100, 1060 - game->view->y());  // the open panel lifts the scene
+        game->view->addChild(person);
+        if (auto* floor = game->currentFloor()) floor->removeItem(person.get());
+        auto rec = std::make_shared<vo::TouchedPointItem>(person.get());
+        rec->touchedId = static_cast<int>(kMouse);
+        rec->curPoint = {1100, 1060};
+        person->dispatchEvent(events::DragEvent(events::DragEvent::DRAG_START, nullptr, rec));
+        ASSERT_EQ(game->dragedArr.size(), 1u);
+        game->releaseAllDrag();
+        EXPECT_EQ(person->parent() == panel->personList(), open) << (open ? "open" : "closed");
+    }
+    panel->closePanel();
+    frames(30, 40);
 }
 
 }  // namespace

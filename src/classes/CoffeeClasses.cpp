@@ -1,0 +1,8 @@
+#include "classes/ClassGroups.h"
+#include "registry/ClassRegistry.h"
+
+namespace game {
+
+void registerCoffeeClasses() {}
+
+}  // namespace game

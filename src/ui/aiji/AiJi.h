@@ -1,0 +1,19 @@
+#pragma once
+#include "ui/Store.h"
+
+namespace ui::aiji {
+
+// Egypt: a world floor 8800 units wide, furnished from its placement
+// table. Make it through the class registry or BaseFloor::make.
+class AiJi : public ui::Store {
+public:
+    static constexpr double VIEW_WIDTH = 8800;
+    static constexpr double LEFT_X = 240;  // dropped items stay right of this + 400
+
+    AiJi();
+
+protected:
+    void initData() override;
+};
+
+}  // namespace ui::aiji

@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+#include "ui/base/FoodItem.h"
+
+namespace ui::bf1 {
+
+// A cake; all four cakes are one kind of food and differ only in looks.
+class Cake4 : public ui::base::FoodItem {
+public:
+    Cake4();
+};
+
+}  // namespace ui::bf1

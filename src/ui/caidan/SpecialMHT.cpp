@@ -1,0 +1,26 @@
+#include "ui/caidan/SpecialMHT.h"
+
+#include "vo/Constant.h"
+
+namespace ui::caidan {
+
+SpecialMHT::SpecialMHT() : FoodItem("ui.caidan.SpecialMHT") {
+    setClassName("ui.caidan.SpecialMHT");
+    inHandLimit = 100;
+}
+
+void SpecialMHT::reborn() {
+    // Only an eaten candy is gone for good; bins and mouths send it home.
+    if (!isEated()) {
+        FoodItem::reborn();
+        return;
+    }
+    auto keep = keepAlive();
+    cancelPendingPress();
+    propsVo.clear();
+    moveCompleteCallback.reset();
+    destroy();
+    if (auto* p = parent()) p->removeChild(this);
+}
+
+}  // namespace ui::caidan

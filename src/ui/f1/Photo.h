@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+
+#include "display/Bitmap.h"
+#include "ui/base/InteractiveObj.h"
+
+namespace ui::f1 {
+
+// A printed photo: the camera's picture (or none) on a white card. Never
+// comes back once used.
+class Photo : public ui::base::InteractiveObj {
+public:
+    // Where the picture sits: a 132 x 81 picture centres on the origin.
+    static constexpr double PICTURE_X = -66, PICTURE_Y = -40;
+
+    explicit Photo(rt::BitmapDataPtr picture = nullptr);
+
+    std::shared_ptr<rt::Bitmap> bmp;
+};
+
+}  // namespace ui::f1

@@ -1,0 +1,129 @@
+#include "ui/f1/UCamera.h"
+
+#include "LogApp.h"
+#include "MouseTouch.h"
+#include "anim/Tween.h"
+#include "controller/sound/SoundCtrller.h"
+#include "core/Ticker.h"
+#include "input/PointerEvent.h"
+#include "log.h"
+#include "ui/RewardsCollection.h"
+#include "ui/f1/Photo.h"
+
+namespace ui::f1 {
+
+UCamera::UCamera() : DropContainer("ui.f1.UCamera") {
+    setClassName("ui.f1.UCamera");
+    clickArea = getChildByName("clickArea");
+    light = getChild<rt::MovieClip>("light");
+    if (!clickArea || !light) log(this, "art missing: clickArea or light");
+    if (light) {
+        light->setVisible(false);
+        light->gotoAndStop(1);
+        light->addFrameScript(CAPTURE_FRAME, [this] { capture(); });
+    }
+    photoContainer = std::make_shared<rt::Sprite>();
+    photoContainer->setName("photoContainer");
+    photoContainer->setPosition(SLOT_X, SLOT_Y);
+    // The slot itself is no target: presses reach a printed photo or pass by.
+    photoContainer->setMouseEnabled(false);
+    addChild(photoContainer);
+    setWindow(0);
+    addEventListener(rt::Event::ADDED_TO_STAGE, this, &UCamera::onAdded);
+}
+
+UCamera::~UCamera() {
+    rt::Tween::killTweensOf(&windowW_);
+}
+
+void UCamera::onAdded(rt::Event&) {
+    removeEventListener(rt::Event::ADDED_TO_STAGE, this, &UCamera::onAdded);
+    // Transparent white until the first tick draws the scene.
+    bmpData = std::make_shared<rt::BitmapData>(PREVIEW_W, PREVIEW_H, 0x00ffffff);
+    bmp = std::make_shared<rt::Bitmap>(bmpData, true);
+    bmp->setPosition(PREVIEW_X, PREVIEW_Y);
+    // Under the flash, so the flash covers the screen too.
+    int index = light ? getChildIndex(light.get()) : -1;
+    addChildAt(bmp, index >= 0 ? index : numChildren());
+    core::Ticker::getInstance().addListener(&UCamera::onTick, this);
+    if (clickArea) {
+        clickArea->setMouseEnabled(false);
+        setHitArea(clickArea);
+    }
+    MouseTouch::addEventListener(this, rt::PointerEvent::MOUSE_DOWN, this, &UCamera::onDown);
+    MouseTouch::addEventListener(this, rt::PointerEvent::MOUSE_UP, this, &UCamera::onUp);
+}
+
+void UCamera::onTick(core::TickInfo&) {
+    // Culled by the floor: nothing to show.
+    if (!isOnStage()) return;
+    rt::Container* floor = parent() ? parent()->parent() : nullptr;
+    if (floor && bmpData) {
+        rt::Matrix m = rt::Matrix::translation(-VIEW_X, -VIEW_Y).then(rt::Matrix::scaling(VIEW_SCALE, VIEW_SCALE));
+        bmpData->draw(*floor, m, true);
+    }
+    // Only a second tap within the same frame is held back.
+    isCapturing = false;
+}
+
+void UCamera::onDown(rt::Event& e) {
+    auto* p = dynamic_cast<rt::PointerEvent*>(&e);
+    if (!p) return;
+    touchedId = MouseTouch::getTouchID(e);
+    touchedPt = rt::Point{p->stageX, p->stageY};
+}
+
+void UCamera::onUp(rt::Event& e) {
+    auto* p = dynamic_cast<rt::PointerEvent*>(&e);
+    if (!p || !touchedPt || MouseTouch::getTouchID(e) != touchedId) return;
+    if (rt::Point::distance({p->stageX, p->stageY}, *touchedPt) >= TAP_DISTANCE) return;
+    onTap();
+}
+
+void UCamera::onTap() {
+    if (isCapturing || !light) return;
+    isCapturing = true;
+    light->setVisible(true);
+    if (Photo* waiting = photo_.get(); waiting && waiting->parent() == photoContainer.get()) {
+        photo_ = {};
+        waiting->moveByAndRelease({PUSH_ASIDE, 0}, this);
+    }
+    light->gotoAndPlay(1);
+    controller::sound::SoundCtrller::getInstance().showFx("FX_CAMERA");
+}
+
+void UCamera::capture() {
+    LogApp::getInstance().logEvent("南极拍照");
+    light->stop();
+    light->setVisible(false);
+    auto photo = std::make_shared<Photo>(bmpData ? bmpData->clone() : nullptr);
+    photo->setPosition(PHOTO_X, PHOTO_Y);
+    photoContainer->addChild(photo);
+    photo_ = photo.get();
+    photoContainer->setMouseChildren(false);
+    setWindow(0);
+    rt::Tween::killTweensOf(&windowW_);
+    rt::TweenTarget target = rt::TweenTarget::fields(&windowW_, this)
+                                 .field(
+                                     "w", [this] { return windowW_; }, [this](double w) { setWindow(w); });
+    rt::TweenOptions options;
+    options.onComplete = [this] { onSlideDone(); };
+    rt::Tween::to(target, SLIDE_SECONDS, {{"w", SLOT_W}}, options);
+}
+
+void UCamera::onSlideDone() {
+    photoContainer->setMouseChildren(true);
+    ++photoCount;
+    if (photoCount >= 3) {
+        auto rewards = ui::RewardsCollection::getInstance();
+        if (rewards && !rewards->hasGot(ui::RewardsCollection::MEDAL_PHOTOGRAPHY))
+            rewards->show(ui::RewardsCollection::MEDAL_PHOTOGRAPHY);
+    }
+}
+
+void UCamera::setWindow(double w) {
+    windowW_ = w;
+    photoContainer->setScrollRect(rt::Rect{SLOT_W - w, 0, w, SLOT_H});
+}
+
+}  // namespace ui::f1

@@ -1,0 +1,14 @@
+#pragma once
+#include "ui/base/Hat.h"
+
+namespace ui::hats {
+
+// The flower garland; it shows frame 10 of a person's hat view.
+class Hat10 : public ui::base::Hat {
+public:
+    Hat10();
+    // No transparent touch box: only the drawn garland takes presses.
+    void drawShape() override {}
+};
+
+}  // namespace ui::hats

@@ -1,0 +1,30 @@
+#pragma once
+#include "ui/Store.h"
+
+namespace events {
+class ExEvent;
+}
+
+namespace ui::nanji {
+
+// Antarctica: a world floor 6450 units wide. Its gift boxes hand their
+// surprises to it.
+class NanJi : public ui::Store {
+public:
+    static constexpr double VIEW_WIDTH = 6450;
+    static constexpr const char* NANJI_GIFT = "NanJiGift";
+    static constexpr double BUBBLE_RISE = 50;
+    static constexpr double DROP_HEIGHT = 150;
+
+    NanJi();
+
+    // "NanJiGift" {view, sview}: the surprise appears where the box stands,
+    // with a smoke puff; a balloon rises and floats off, anything else drops
+    // onto the box's spot.
+    void handleNanJiGift(events::ExEvent& e);
+
+protected:
+    void initData() override;
+};
+
+}  // namespace ui::nanji

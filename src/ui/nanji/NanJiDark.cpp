@@ -1,0 +1,7 @@
+#include "ui/nanji/NanJiDark.h"
+
+namespace ui::nanji {
+
+NanJiDark::NanJiDark() : ui::base::DarkLayer("ui.nanji.NanJiDark") {}
+
+}  // namespace ui::nanji

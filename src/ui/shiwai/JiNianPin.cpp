@@ -1,0 +1,20 @@
+#include "ui/shiwai/JiNianPin.h"
+
+#include "vo/Constant.h"
+
+namespace ui::shiwai {
+
+JiNianPin::JiNianPin() : InteractiveObj() {
+    init();
+}
+
+JiNianPin::JiNianPin(const std::string& symbolName) : InteractiveObj(symbolName) {
+    init();
+}
+
+void JiNianPin::init() {
+    setClassName("ui.shiwai.JiNianPin");
+    type = vo::Constant::TYPE_BOOK;
+}
+
+}  // namespace ui::shiwai

@@ -1,0 +1,23 @@
+#include "ui/shiwai/Money.h"
+
+#include "ui/shiwai/ATMMachine.h"
+#include "vo/Constant.h"
+
+namespace ui::shiwai {
+
+Money::Money() : InteractiveObj("ui.shiwai.Money") {
+    setClassName("ui.shiwai.Money");
+    type = vo::Constant::TYPE_MONEY;
+}
+
+void Money::reborn() {
+    auto keep = keepAlive();
+    cancelPendingPress();
+    propsVo.clear();
+    moveCompleteCallback.reset();
+    destroy();
+    if (auto* p = parent()) p->removeChild(this);
+    ATMMachine::increase();
+}
+
+}  // namespace ui::shiwai

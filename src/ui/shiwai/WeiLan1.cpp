@@ -1,0 +1,11 @@
+#include "ui/shiwai/WeiLan1.h"
+
+namespace ui::shiwai {
+
+WeiLan1::WeiLan1() : NormalSceneItem("ui.shiwai.WeiLan1") {}
+
+rt::Rect WeiLan1::getPlaceArea() {
+    return {-136, -102, 272, 205};
+}
+
+}  // namespace ui::shiwai

@@ -1,0 +1,11 @@
+#include "ui/shiwai/WeiLan2.h"
+
+namespace ui::shiwai {
+
+WeiLan2::WeiLan2() : NormalSceneItem("ui.shiwai.WeiLan2") {}
+
+rt::Rect WeiLan2::getPlaceArea() {
+    return {-136, -102, 272, 205};
+}
+
+}  // namespace ui::shiwai

@@ -1,0 +1,64 @@
+#include "ui/shiwai/YeZi.h"
+
+#include "anim/Tween.h"
+#include "controller/ScreenSolution.h"
+#include "controller/sound/SoundCtrller.h"
+#include "time/Clock.h"
+
+namespace ui::shiwai {
+
+YeZi::YeZi() : FoodItem("ui.shiwai.YeZi") {
+    setClassName("ui.shiwai.YeZi");
+    gotoAndStop(1);
+}
+
+void YeZi::doAction(const vo::ItemAction& action) {
+    FoodItem::doAction(action);
+    if (currentFrame() != 1) return;
+    auto* from = parent();
+    if (action.type == vo::ItemAction::SELECTED) {
+        pressStamp = rt::nowMs();
+        pressPt = from ? from->localToGlobal({x(), y()}) : rt::Point{x(), y()};
+    } else if (action.type == vo::ItemAction::HANDLED) {
+        // Without the lift a drag gives an item.
+        rt::Point local{x(), y() - controller::ScreenSolution::getInstance().dragOffsetY};
+        rt::Point now = from ? from->localToGlobal(local) : local;
+        if (rt::nowMs() - pressStamp < OPEN_MS && rt::Point::distance(now, pressPt) < OPEN_DISTANCE) open();
+    }
+}
+
+void YeZi::open() {
+    controller::sound::SoundCtrller::getInstance().showFx("FX_DO_UNPACK");
+    gotoAndStop(2);
+    auto puff = std::dynamic_pointer_cast<rt::MovieClip>(rt::instantiateSymbol("PACK_ANI"));
+    if (!puff) return;
+    addChild(puff);
+    curAni = puff;
+    rt::Weak<rt::MovieClip> weak(puff);
+    auto remove = [weak] {
+        if (auto* clip = weak.get()) {
+            clip->stop();
+            if (auto* p = clip->parent()) p->removeChild(clip);
+        }
+    };
+    if (puff->totalFrames() > 1) {
+        puff->addFrameScript(puff->totalFrames(), remove);
+        puff->gotoAndPlay(1);
+    } else {
+        rt::DelayedCall::call(0, remove, this);
+    }
+}
+
+void YeZi::reborn() {
+    // Never comes back.
+    auto keep = keepAlive();
+    cancelPendingPress();
+    propsVo.clear();
+    moveCompleteCallback.reset();
+    if (auto* p = parent()) {
+        p->removeChild(this);
+        destroy();
+    }
+}
+
+}  // namespace ui::shiwai

@@ -1,0 +1,11 @@
+#include "ui/shiwai/ZhiShiPai1.h"
+
+namespace ui::shiwai {
+
+ZhiShiPai1::ZhiShiPai1() : NormalSceneItem("ui.shiwai.ZhiShiPai1") {}
+
+rt::Rect ZhiShiPai1::getPlaceArea() {
+    return {-292, -140, 584, 280};
+}
+
+}  // namespace ui::shiwai

@@ -1,0 +1,13 @@
+#pragma once
+#include "ui/base/NormalSceneItem.h"
+
+namespace ui::shiwai {
+
+// A sign board hanging in the hall; a decoration.
+class ZhiShiPai2 : public ui::base::NormalSceneItem {
+public:
+    ZhiShiPai2();
+    rt::Rect getPlaceArea() override;
+};
+
+}  // namespace ui::shiwai

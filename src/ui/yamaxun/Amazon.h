@@ -1,0 +1,18 @@
+#pragma once
+#include "ui/Store.h"
+
+namespace ui::yamaxun {
+
+// The Amazon forest: a world floor 5884 units wide, furnished from its placement
+// table. Make it through the class registry or BaseFloor::make.
+class Amazon : public ui::Store {
+public:
+    static constexpr double VIEW_WIDTH = 5884;
+
+    Amazon();
+
+protected:
+    void initData() override;
+};
+
+}  // namespace ui::yamaxun

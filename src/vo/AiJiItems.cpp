@@ -1,0 +1,7 @@
+#include "vo/AiJiItems.h"
+
+namespace vo {
+
+const std::vector<SceneItemRow> AiJiItems::ITEMS = {};
+
+}  // namespace vo

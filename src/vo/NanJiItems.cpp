@@ -1,0 +1,7 @@
+#include "vo/NanJiItems.h"
+
+namespace vo {
+
+const std::vector<SceneItemRow> NanJiItems::ITEMS = {};
+
+}  // namespace vo

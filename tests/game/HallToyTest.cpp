@@ -1,0 +1,431 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MouseTouch.h"
+#include "anim/Tweens.h"
+#include "app/FrameLoop.h"
+#include "assets/Library.h"
+#include "audio/FakeAudio.h"
+#include "controller/GDTController.h"
+#include "controller/ScreenSolution.h"
+#include "controller/sound/SoundCtrller.h"
+#include "core/DayNightListener.h"
+#include "core/Trace.h"
+#include "device/Device.h"
+#include "device/UrlOpener.h"
+#include "display/Stage.h"
+#include "events/ExEvent.h"
+#include "input/PointerEvent.h"
+#include "input/PointerInput.h"
+#include "registry/ClassRegistry.h"
+#include "time/Clock.h"
+#include "time/Random.h"
+#include "ui/ISceneItem.h"
+#include "ui/base/BaseLamp.h"
+#include "ui/shiwai/DayNightSwitcher.h"
+#include "ui/shiwai/DownloadApp.h"
+#include "vo/LampData.h"
+
+namespace game {
+void registerGameClasses();
+}
+
+namespace {
+
+using ui::shiwai::DayNightSwitcher;
+
+constexpr int64_t kMouse = rt::kMousePointerId;
+constexpr double kX = 900, kY = 600;
+
+// Numbers handed out in order, then 0.
+class ListRandom : public rt::Random {
+public:
+    explicit ListRandom(std::deque<double> values) : values_(std::move(values)) {}
+    double next() override {
+        if (values_.empty()) return 0;
+        double v = values_.front();
+        values_.pop_front();
+        return v;
+    }
+
+private:
+    std::deque<double> values_;
+};
+
+// A stage on the virtual clock with the game's classes and art, the fake
+// mixer, a recording URL opener and a scene that catches "Lamp" reports.
+class HallToy : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!rt::ClassRegistry::has("ui.shiwai.YouLeChang")) game::registerGameClasses();
+        if (!rt::Library::instance().has("ui.shiwai.DayNightSwitcher"))
+            rt::Library::instance().loadFolder(std::string(ASSETS_DIR) + "/document");
+    }
+
+    HallToy() : stage(1920, 1080), loop(stage), input(stage) {
+        rt::Clock::install(clock);
+        clock->set(1000);
+        rt::Device::install(device);
+        audio->setFallbackDuration(100);
+        rt::Audio::install(audio);
+        rt::UrlOpener::install(opener);
+        wasNative = MouseTouch::isNative;
+        MouseTouch::init();
+        auto& screen = controller::ScreenSolution::getInstance();
+        savedScreen = {screen.curW, screen.curH};
+        screen.update(1920, 1080);
+        rt::Trace::clear();
+        scene = std::make_shared<rt::Sprite>();
+        stage.addChild(scene);
+        scene->listen(
+            ui::base::BaseLamp::LAMP,
+            [this](rt::Event& e) {
+                auto* ex = dynamic_cast<events::ExEvent*>(&e);
+                const auto* data = ex ? ex->data<vo::LampData>() : nullptr;
+                ASSERT_NE(data, nullptr);
+                lamps.push_back(*data);
+            },
+            nullptr);
+    }
+    ~HallToy() override {
+        auto& flag = core::DayNightListener::getInstance();
+        if (!flag.isDay()) flag.change();
+        stage.removeChildren();
+        rt::Tweens::killAll();
+        controller::sound::SoundCtrller::getInstance().stopAllFxs();
+        controller::ScreenSolution::getInstance().update(savedScreen.x, savedScreen.y);
+        MouseTouch::isNative = wasNative;
+        rt::Random::install(nullptr);
+        rt::UrlOpener::install(nullptr);
+        rt::Audio::install(nullptr);
+        rt::Device::install(nullptr);
+        rt::Clock::install(nullptr);
+        rt::Trace::clear();
+    }
+
+    template <class T = rt::MovieClip>
+    std::shared_ptr<T> add(const std::string& cls, const std::string& name = "") {
+        auto view = rt::ClassRegistry::createAs<T>(cls);
+        EXPECT_NE(view, nullptr) << cls;
+        if (!view) return view;
+        view->setName(name);
+        view->setPosition(kX, kY);
+        scene->addChild(view);
+        return view;
+    }
+    // A point on the view's drawn art (the middle of its bounds, or of its "lamp").
+    rt::Point middleOf(rt::DisplayObject& view) {
+        rt::DisplayObject* part = &view;
+        if (auto* box = dynamic_cast<rt::Container*>(&view))
+            if (auto lamp = box->getChildByName("lamp")) part = lamp.get();
+        rt::Rect b = part->getBounds(&stage);
+        return {b.x + b.width / 2, b.y + b.height / 2};
+    }
+    void tap(const rt::Point& p) {
+        input.press(kMouse, p.x, p.y);
+        input.deliver();
+        input.release(kMouse, p.x, p.y);
+        input.deliver();
+    }
+    int plays(const std::string& id) const {
+        int n = 0;
+        for (auto& p : audio->plays()) n += p.id == id;
+        return n;
+    }
+    void run(uint32_t ms) {
+        for (uint32_t t = 0; t < ms; t += 40) {
+            clock->advance(40);
+            loop.runFrame();
+        }
+    }
+    bool traced(const std::string& part) const {
+        for (const auto& line : rt::Trace::lines())
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    std::shared_ptr<rt::VirtualClock> clock = std::make_shared<rt::VirtualClock>();
+    std::shared_ptr<rt::FakeDevice> device = std::make_shared<rt::FakeDevice>();
+    std::shared_ptr<rt::FakeAudio> audio = std::make_shared<rt::FakeAudio>();
+    std::shared_ptr<rt::RecordingUrlOpener> opener = std::make_shared<rt::RecordingUrlOpener>();
+    rt::Stage stage;
+    rt::FrameLoop loop;
+    rt::PointerInput input;
+    std::shared_ptr<rt::Sprite> scene;
+    std::vector<vo::LampData> lamps;
+    rt::Point savedScreen;
+    bool wasNative = false;
+};
+
+TEST_F(HallToy, EveryClassIsBuiltFromItsArtWithItsPlaceArea) {
+    struct Case {
+        const char* cls;
+        rt::Rect area;  // empty: its own drawn bounds
+    };
+    const Case cases[] = {
+        {"ui.shiwai.CCTV", {-54, -61, 108, 123}},
+        {"ui.shiwai.KaiMenZhiShi", {-146, -174, 297, 230}},
+        {"ui.shiwai.WeiLan1", {-136, -102, 272, 205}},
+        {"ui.shiwai.WeiLan2", {-136, -102, 272, 205}},
+        {"ui.shiwai.WeiLan3", {-330, -87, 661, 175}},
+        {"ui.shiwai.ZhiShiPai1", {-292, -140, 584, 280}},
+        {"ui.shiwai.ZhiShiPai2", {-292, -140, 584, 280}},
+        {"ui.shiwai.BigLamp", {-250, -420, 496, 244}},
+        {"ui.shiwai.BigLamp2", {-145, -275, 272, 322}},
+        {"ui.shiwai.BigTV", {-178, -163, 356, 326}},
+        {"ui.shiwai.DownloadUlvar", {-200, -337, 401, 675}},
+        {"ui.shiwai.DownloadNerrow", {-296, -239, 593, 478}},
+        {"ui.shiwai.CAd", {}},
+        {"ui.shiwai.TEL", {}},
+        {"ui.shiwai.DaLaBa", {}},
+        {"ui.shiwai.PiaoLiuPing", {}},
+        {"ui.shiwai.CangBaoTu", {}},
+        {"ui.base.Click2Play", {}},
+        {"ui.base.Click2Loop", {}},
+        {"ui.base.TV", {}},
+    };
+    for (const Case& c : cases) {
+        auto view = add(c.cls);
+        ASSERT_TRUE(view) << c.cls;
+        EXPECT_EQ(view->className(), c.cls);
+        auto* item = dynamic_cast<ui::ISceneItem*>(view.get());
+        ASSERT_NE(item, nullptr) << c.cls;
+        const rt::Rect drawn = view->getBounds(view.get());
+        EXPECT_GT(drawn.width * drawn.height, 0) << c.cls << " has no art";
+        const rt::Rect want = c.area.width > 0 ? c.area : drawn;
+        const rt::Rect got = item->getPlaceArea();
+        EXPECT_EQ(got.x, want.x) << c.cls;
+        EXPECT_EQ(got.y, want.y) << c.cls;
+        EXPECT_EQ(got.width, want.width) << c.cls;
+        EXPECT_EQ(got.height, want.height) << c.cls;
+        scene->removeChild(view.get());
+    }
+    EXPECT_FALSE(traced("no sun or moon"));
+}
+
+TEST_F(HallToy, SwitchPressFlipsTheDayNightFlagAndEverySwitchFollows) {
+    auto& flag = core::DayNightListener::getInstance();
+    ASSERT_TRUE(flag.isDay());
+    auto first = add<DayNightSwitcher>("ui.shiwai.DayNightSwitcher");
+    auto second = add<DayNightSwitcher>("ui.shiwai.DayNightSwitcher");
+    ASSERT_TRUE(first && second);
+    second->setX(300);
+    ASSERT_TRUE(first->sun() && first->moon());
+    EXPECT_EQ(first->sun()->alpha(), 1);
+    EXPECT_EQ(first->moon()->alpha(), 0);
+
+    // A press dragged away still switches: the press does it, not a tap.
+    const rt::Point p = middleOf(*first);
+    input.press(kMouse, p.x, p.y);
+    input.deliver();
+    input.move(kMouse, p.x + 400, p.y + 200);
+    input.release(kMouse, p.x + 400, p.y + 200);
+    input.deliver();
+    EXPECT_FALSE(flag.isDay());
+    EXPECT_EQ(plays("FX_SWITCH_DAY_NIGHT"), 1);
+    run(400);
+    for (auto* sw : {first.get(), second.get()}) {
+        EXPECT_DOUBLE_EQ(sw->sun()->alpha(), 0);
+        EXPECT_DOUBLE_EQ(sw->moon()->alpha(), 1);
+    }
+
+    // A switch made at night starts on the moon.
+    auto late = add<DayNightSwitcher>("ui.shiwai.DayNightSwitcher");
+    EXPECT_EQ(late->sun()->alpha(), 0);
+    EXPECT_EQ(late->moon()->alpha(), 1);
+
+    // Switching back half way through a fade goes on from the alpha reached.
+    tap(middleOf(*second));
+    EXPECT_TRUE(flag.isDay());
+    run(120);
+    const double mid = first->sun()->alpha();
+    EXPECT_GT(mid, 0);
+    EXPECT_LT(mid, 1);
+    tap(middleOf(*second));
+    EXPECT_FALSE(flag.isDay());
+    run(400);
+    for (auto* sw : {first.get(), second.get(), late.get()}) {
+        EXPECT_DOUBLE_EQ(sw->sun()->alpha(), 0);
+        EXPECT_DOUBLE_EQ(sw->moon()->alpha(), 1);
+    }
+}
+
+TEST_F(HallToy, BigLampsSendLampWithTheirNames) {
+    struct Case {
+        const char* cls;
+        const char* name;
+    };
+    for (const Case& c : {Case{"ui.shiwai.BigLamp", "lamp1"}, Case{"ui.shiwai.BigLamp2", "lamp5"}}) {
+        lamps.clear();
+        auto lamp = add(c.cls, c.name);
+        ASSERT_TRUE(lamp);
+        ASSERT_NE(lamp->getChildByName("lamp"), nullptr) << c.cls;
+        tap(middleOf(*lamp));
+        EXPECT_EQ(lamp->currentFrame(), 2) << c.cls;
+        tap(middleOf(*lamp));
+        EXPECT_EQ(lamp->currentFrame(), 1) << c.cls;
+        ASSERT_EQ(lamps.size(), 2u) << c.cls;
+        EXPECT_EQ(lamps[0].str, c.name);
+        EXPECT_TRUE(lamps[0].visible);
+        EXPECT_FALSE(lamps[1].visible);
+        scene->removeChild(lamp.get());
+    }
+    EXPECT_EQ(plays("FX_LAMP"), 4);
+}
+
+TEST_F(HallToy, TelephoneRingsOnceUntilItsArtHangsUp) {
+    auto tel = add("ui.shiwai.TEL");
+    ASSERT_TRUE(tel);
+    const rt::Point p = middleOf(*tel);
+    tap(p);
+    EXPECT_EQ(tel->currentFrame(), 2);
+    EXPECT_EQ(plays("FX_CLICK"), 1);
+    EXPECT_EQ(plays("FX_TEL"), 1);
+    tap(p);  // ringing: only the click
+    EXPECT_EQ(tel->currentFrame(), 2);
+    EXPECT_EQ(plays("FX_CLICK"), 2);
+    EXPECT_EQ(plays("FX_TEL"), 1);
+    run(4000);
+    EXPECT_EQ(tel->currentFrame(), 1);
+    tap(p);
+    EXPECT_EQ(plays("FX_TEL"), 2);
+}
+
+TEST_F(HallToy, LoudspeakerWaitsForTheAnnouncementLastStarted) {
+    audio->setDuration("FX_BROADCAST1", 1000);
+    audio->setDuration("FX_BROADCAST2", 1500);
+    rt::Random::install(std::make_shared<ListRandom>(std::deque<double>{0.2, 0.7, 0.9}));
+    auto speaker = add("ui.shiwai.DaLaBa");
+    ASSERT_TRUE(speaker);
+    const rt::Point p = middleOf(*speaker);
+
+    tap(p);
+    EXPECT_EQ(speaker->currentFrame(), 2);
+    EXPECT_EQ(plays("FX_BROADCAST1"), 1);
+    run(400);
+    tap(p);  // cuts the first off, starts the second
+    EXPECT_EQ(plays("FX_BROADCAST2"), 1);
+    ASSERT_GE(audio->plays().size(), 2u);
+    for (const auto& play : audio->plays()) {
+        if (play.id == "FX_BROADCAST1") {
+            EXPECT_TRUE(play.stopped);
+        }
+    }
+    run(1000);  // past where the first would have ended
+    EXPECT_EQ(speaker->currentFrame(), 2);
+    run(800);
+    EXPECT_EQ(speaker->currentFrame(), 1);
+
+    // From frame 1 again: frame 2 and a new announcement.
+    tap(p);
+    EXPECT_EQ(speaker->currentFrame(), 2);
+    EXPECT_EQ(plays("FX_BROADCAST2"), 2);
+    EXPECT_EQ(plays("FX_CLICK"), 3);
+}
+
+TEST_F(HallToy, BottleAndMapAskTheAdServicesAndKeepTheirFrame) {
+    clock->set(54321);
+    auto bottle = add("ui.shiwai.PiaoLiuPing");
+    ASSERT_TRUE(bottle);
+    tap(middleOf(*bottle));
+    EXPECT_EQ(bottle->currentFrame(), 1);
+    EXPECT_EQ(controller::GDTController::getInstance().lastShowTime(), 54321u);
+
+    auto map = add("ui.shiwai.CangBaoTu");
+    ASSERT_TRUE(map);
+    tap(middleOf(*map));
+    EXPECT_EQ(map->currentFrame(), 1);
+    EXPECT_TRUE(traced("[ui.KelvoAds] show"));
+    EXPECT_EQ(plays("FX_CLICK"), 2);
+}
+
+TEST_F(HallToy, BigTVSwitchesChannelsAndWraps) {
+    auto tv = add("ui.shiwai.BigTV");
+    ASSERT_TRUE(tv);
+    ASSERT_GE(tv->totalFrames(), 2);
+    const rt::Point p = middleOf(*tv);
+    for (int i = 1; i < tv->totalFrames(); ++i) tap(p);
+    EXPECT_EQ(tv->currentFrame(), tv->totalFrames());
+    tap(p);
+    EXPECT_EQ(tv->currentFrame(), 1);
+}
+
+TEST_F(HallToy, SiblingSignsOpenTheirAndroidStoreLinkOnEverySystem) {
+    struct Case {
+        const char* cls;
+        const char* os;
+        const char* url;
+    };
+    const Case cases[] = {
+        {"ui.shiwai.DownloadUlvar", "iPhone OS 17", "market://details?id=com.vornaska.apps.lumbrelulvar.vivo"},
+        {"ui.shiwai.DownloadUlvar", "Linux x86_64", "market://details?id=com.vornaska.apps.lumbrelulvar.vivo"},
+        {"ui.shiwai.DownloadNerrow", "Android 13", "market://details?id=com.vornaska.apps.korrat.vivo"},
+        {"ui.shiwai.CAd", "Android 13", "market://details?id=com.vornaska.apps.lumbrelmarvu.vivo"},
+    };
+    size_t n = 0;
+    for (const Case& c : cases) {
+        device->osText = c.os;
+        auto sign = add(c.cls);
+        ASSERT_TRUE(sign);
+        tap(middleOf(*sign));
+        ASSERT_EQ(opener->opened().size(), ++n) << c.cls;
+        EXPECT_EQ(opener->opened().back(), c.url);
+        EXPECT_TRUE(traced(std::string("[") + c.cls + "] open," + c.url)) << c.cls;
+        scene->removeChild(sign.get());
+    }
+
+    // A slow press is no tap for the sign.
+    auto sign = add("ui.shiwai.DownloadUlvar");
+    const rt::Point p = middleOf(*sign);
+    input.press(kMouse, p.x, p.y);
+    input.deliver();
+    clock->advance(500);
+    input.release(kMouse, p.x, p.y);
+    input.deliver();
+    EXPECT_EQ(opener->opened().size(), n);
+}
+
+TEST_F(HallToy, LinksWithASchemeNotAllowedAreRefusedAndTraced) {
+    auto sign = add<ui::shiwai::DownloadApp>("ui.shiwai.DownloadUlvar");
+    ASSERT_TRUE(sign);
+    const rt::Point p = middleOf(*sign);
+    for (const char* link : {"javascript:alert(1)", "file:///etc/passwd", "market://x; rm -rf ~", ""}) {
+        rt::Trace::clear();
+        sign->android_link = link;
+        tap(p);
+        EXPECT_TRUE(opener->opened().empty()) << link;
+        EXPECT_TRUE(traced("url refused")) << link;
+    }
+
+    // The desktop opener has no handler for store links: traced, not opened.
+    rt::UrlOpener::install(nullptr);
+    rt::Trace::clear();
+    sign->android_link = "market://details?id=com.vornaska.apps.lumbrelulvar";
+    tap(p);
+    EXPECT_TRUE(traced("url dropped, no handler for market"));
+}
+
+TEST_F(HallToy, DoorIndicatorAnimatesOnlyOnStageAndGoesOnWhereItLeft) {
+    auto indicator = rt::ClassRegistry::createAs<rt::MovieClip>("ui.shiwai.KaiMenZhiShi");
+    ASSERT_TRUE(indicator);
+    ASSERT_GT(indicator->totalFrames(), 1);
+    EXPECT_FALSE(indicator->isPlaying());
+    scene->addChild(indicator);
+    EXPECT_TRUE(indicator->isPlaying());
+    run(200);
+    const int left = indicator->currentFrame();
+    EXPECT_GT(left, 1);
+    scene->removeChild(indicator.get());
+    EXPECT_FALSE(indicator->isPlaying());
+    run(400);
+    EXPECT_EQ(indicator->currentFrame(), left);
+    scene->addChild(indicator);
+    EXPECT_TRUE(indicator->isPlaying());
+    EXPECT_EQ(indicator->currentFrame(), left);
+}
+
+}  // namespace
