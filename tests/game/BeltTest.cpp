@@ -213,6 +213,18 @@ TEST_F(BeltTest, RidersLeaveAtTheFarEndAndTheLampGoesIdle) {
     EXPECT_EQ(lamp(), SecurityMachine::ALARM_IDLE);
 }
 
+TEST_F(BeltTest, RidersMoveAndAreScannedWhileTheBeltIsOffScreen) {
+    auto hammer = itemAt(-400, 150, Constant::TYPE_HAMMER);
+    drop(hammer);
+    frames(3, 20);
+    ASSERT_TRUE(rides(hammer.get()));
+    scene->removeChild(belt.get());  // culled: scrolled out of view
+    frames(25, 100);
+    EXPECT_GT(hammer->x(), -211);
+    EXPECT_EQ(lamp(), SecurityMachine::ALARM_WARNING);
+    EXPECT_EQ(plays("FX_WARNING"), 1u);
+}
+
 TEST_F(BeltTest, PickedOffRidersStopAndRideAgainWhenPutBack) {
     auto apple = itemAt(-400, 150);
     drop(apple);

@@ -56,13 +56,19 @@ public:
         pond->graphics().drawRect(800, 600, 200, 100);
         pond->graphics().endFill();
         areas->addChild(pond);
+        // Its own marks only, whatever the game's art for the line holds.
         auto wall = std::make_shared<ui::disableShapes::DisableLine>();
-        for (auto [name, x] : {std::pair{"p1", 1600.0}, std::pair{"p2", 2400.0}}) {
-            auto mark = std::make_shared<rt::Sprite>();
-            mark->setName(name);
-            mark->setPosition(x, 500);
-            wall->addChild(mark);
-        }
+        wall->removeChildren();
+        wall->p3 = wall->p4 = wall->p5 = nullptr;
+        auto mark = [&](const char* name, double x) {
+            auto m = std::make_shared<rt::Sprite>();
+            m->setName(name);
+            m->setPosition(x, 500);
+            wall->addChild(m);
+            return m;
+        };
+        wall->p1 = mark("p1", 1600);
+        wall->p2 = mark("p2", 2400);
         areas->addChild(wall);
     }
 
@@ -125,7 +131,7 @@ TEST_F(FloorTest, RowsBecomeRecordsStackedInThreeBands) {
     EXPECT_EQ(layerNames(*floor), (std::vector<std::string>{"sB", "sA", "nD", "nG", "nC", "tF", "tH", "tE"}));
     const auto& lines = rt::Trace::lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        "[FloorTestFloor] placement row skipped, unknown class floortest.Missing"),
+                        "[FloorTestFloor] Error placement row with unknown class floortest.Missing"),
               lines.end());
     // From the bottom: sky strips, the switch, building strips, items.
     ASSERT_EQ(floor->numChildren(), 4);
@@ -138,12 +144,6 @@ TEST_F(FloorTest, RowsBecomeRecordsStackedInThreeBands) {
     // The switch drifts with the scroll position.
     const double sw = 1920, d = sw - (ART_WIDTH + 800) - 800;
     EXPECT_NEAR(floor->getChildAt(1)->x(), 2320 - sw * (-400 / d) - 160, 1e-9);
-
-    // Cleared, an unknown class is an error again.
-    BaseFloor::skipUnknownClasses = false;
-    floor->itemsData = {{0, 0, "", "floortest.Missing", false, false}};
-    EXPECT_THROW(floor->createItems(), rt::ClassNotFound);
-    BaseFloor::skipUnknownClasses = true;
 }
 
 TEST_F(FloorTest, CullsItemsAsTheViewMoves) {

@@ -27,6 +27,7 @@
 #include "registry/ClassRegistry.h"
 #include "render/Renderer.h"
 #include "time/Clock.h"
+#include "timeline/MovieClip.h"
 #include "ui/base/BaseLamp.h"
 #include "ui/base/Door.h"
 #include "ui/shiwai/Lamp3.h"
@@ -210,7 +211,7 @@ TEST_F(HallFloorTest, OffTheStageItHoldsTheTableAndItsWidth) {
     }
 }
 
-TEST_F(HallFloorTest, OnTheStageItMakesARecordPerBuildableRowAndTracesTheRest) {
+TEST_F(HallFloorTest, OnTheStageEveryOneOfItsRowsBecomesARecord) {
     addHall();
     ASSERT_TRUE(floor->isSetUp());
     ASSERT_TRUE(floor->scrollRect());
@@ -218,37 +219,29 @@ TEST_F(HallFloorTest, OnTheStageItMakesARecordPerBuildableRowAndTracesTheRest) {
     EXPECT_EQ(floor->scrollRect()->height, 1090);
     EXPECT_EQ(floor->maxX, 12208);
 
-    // Rows whose class exists become records, in table order, at row x + 400;
-    // each other row leaves one trace that names its class.
-    size_t next = 0, skipped = 0;
-    for (const auto& row : vo::YouLeChangItems::ITEMS) {
-        if (!rt::ClassRegistry::has(row.c)) {
-            ++skipped;
-            EXPECT_TRUE(traced("[ui.shiwai.YouLeChang]", row.c)) << "no trace for " << row.c;
-            continue;
-        }
-        ASSERT_LT(next, floor->sceneItems.size()) << row.c;
-        const auto& rec = floor->sceneItems[next++];
+    // Every row becomes a record, in table order, at row x + 400.
+    ASSERT_EQ(vo::YouLeChangItems::ITEMS.size(), 58u);
+    ASSERT_GE(floor->sceneItems.size(), 58u);
+    for (size_t i = 0; i < 58; ++i) {
+        const auto& row = vo::YouLeChangItems::ITEMS[i];
+        const auto& rec = floor->sceneItems[i];
+        SCOPED_TRACE(testing::Message() << "row " << i + 1 << " " << row.c);
         EXPECT_EQ(rec->itemClassName(), row.c);
-        EXPECT_DOUBLE_EQ(rec->x, row.x + 400) << row.c;
-        EXPECT_DOUBLE_EQ(rec->y, row.y) << row.c;
-        EXPECT_EQ(rec->isStatic, row.isStatic) << row.c;
-        EXPECT_EQ(rec->isTop, row.isTop) << row.c;
+        EXPECT_DOUBLE_EQ(rec->x, row.x + 400);
+        EXPECT_DOUBLE_EQ(rec->y, row.y);
+        EXPECT_EQ(rec->isStatic, row.isStatic);
+        EXPECT_EQ(rec->isTop, row.isTop);
         auto view = rec->view();
-        ASSERT_NE(view, nullptr) << row.c;
+        ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->className(), row.c);
         EXPECT_EQ(view->name(), row.n);
-        EXPECT_DOUBLE_EQ(view->x(), row.x + 400) << row.c;
+        EXPECT_DOUBLE_EQ(view->x(), row.x + 400);
     }
-    EXPECT_EQ(next, floor->sceneItems.size());
-    EXPECT_EQ(next + skipped, 58u);
-    // The classes of this hall that exist already.
-    for (const char* cls :
-         {"ui.shiwai.ClockGroup", "ui.shiwai.DoorAiJi", "ui.shiwai.DoorAiQinHai", "ui.shiwai.DoorNanJi",
-          "ui.shiwai.DoorAmazon", "ui.shiwai.ShiwaiFlowers", "ui.shiwai.Passport", "ui.aiqinhai.Donut4"}) {
-        EXPECT_NE(recordOf(*floor, cls), nullptr) << cls;
+    // Building the hall, its furniture and its residents traces no error.
+    for (const auto& line : rt::Trace::lines()) {
+        EXPECT_EQ(line.find("Error"), std::string::npos) << line;
+        EXPECT_EQ(line.find("missing"), std::string::npos) << line;
     }
-    std::cout << "[ hall     ] " << next << " rows built, " << skipped << " skipped (classes not built yet)\n";
 }
 
 TEST_F(HallFloorTest, ScrollingShowsWhatIsNearTheScreen) {
@@ -375,6 +368,24 @@ TEST_F(HallDarkTest, TheCounterLampSwitchesHoleSix) {
     ASSERT_EQ(lamps.size(), 2u);
     EXPECT_FALSE(lamps[1].visible);
     EXPECT_FALSE(dark->lamp6->visible());
+}
+
+TEST_F(HallDarkTest, TheCounterLampHoleHangsAtTheCounterLamp) {
+    if (!rt::Library::instance().has("ui.shiwai.ServiceCenter") || !hasHallArt())
+        GTEST_SKIP() << "no art for ui.shiwai.ServiceCenter or the hall yet";
+    // The counter's art alone (the class would take a doll from the panel).
+    auto counterArt = std::make_shared<rt::MovieClip>("ui.shiwai.ServiceCenter");
+    auto lamp = counterArt->getChildByName("lamp6");
+    ASSERT_NE(lamp, nullptr);
+    const auto& rows = vo::YouLeChangItems::ITEMS;
+    auto row = std::find_if(rows.begin(), rows.end(),
+                            [](const vo::SceneItemRow& r) { return r.c == "ui.shiwai.ServiceCenter"; });
+    ASSERT_NE(row, rows.end());
+    auto layer = std::make_shared<YouLeChangDark>();
+    ASSERT_NE(layer->lamp6, nullptr);
+    // Both in the hall's art coordinates: the light falls from the lamp itself.
+    EXPECT_NEAR(layer->lamp6->x(), row->x + lamp->x(), 0.01);
+    EXPECT_NEAR(layer->lamp6->y(), row->y + lamp->y(), 0.01);
 }
 
 // --- the doors ---

@@ -429,3 +429,23 @@ TEST_F(HallToy, DoorIndicatorAnimatesOnlyOnStageAndGoesOnWhereItLeft) {
 }
 
 }  // namespace
+
+TEST_F(HallToy, TapOnADoorsFootThroughItsIndicatorOpensTheDoor) {
+    // As the hall places them: the indicator lies in front, over the door's step.
+    auto door = add<rt::Container>("ui.shiwai.DoorAiJi");
+    ASSERT_TRUE(door);
+    door->setPosition(600, 300);
+    auto indicator = add("ui.shiwai.KaiMenZhiShi");
+    ASSERT_TRUE(indicator);
+    indicator->setPosition(600 - 1.9, 300 + 570);
+    auto leaves = std::dynamic_pointer_cast<rt::Container>(door->getChildByName("door"));
+    ASSERT_TRUE(leaves);
+    auto left = leaves->getChildByName("left");
+    ASSERT_TRUE(left);
+    const double closed = left->x();
+    const rt::Point foot{600, 300 + 445};
+    ASSERT_TRUE(indicator->getBounds(&stage).contains(foot.x, foot.y));
+    tap(foot);
+    run(800);
+    EXPECT_LT(left->x(), closed);
+}

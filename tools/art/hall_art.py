@@ -235,8 +235,9 @@ def lamp_light(cy, rr, top_hw, bottom_hw, bottom):
 
 
 # Table points of the lamps; a BigLamp hangs from the ceiling with its shade's rim 176 above its point.
+# lamp6 hangs inside the service counter (table row 13) at (0, -320); its shade's rim is 38 below its point.
 LAMPS = {"lamp1": (1559.35, 253.15, "big"), "lamp4": (7952.85, 253.8, "big"), "lamp5": (11371.35, 223, "small"),
-         "lamp6": (1113.05, 430, "desk")}
+         "lamp6": (1113.05, 664.95 - 320, "desk")}
 dark_layers = []
 for n in ("lamp1", "lamp4", "lamp5", "lamp6"):
     x, y, kind = LAMPS[n]
@@ -245,7 +246,7 @@ for n in ("lamp1", "lamp4", "lamp5", "lamp6"):
     elif kind == "small":
         shapes = lamp_light(-120, 250, 90, 380, 1080 - y)
     else:
-        shapes = [glow(0, 0, 280), cone(0, 520, 110, 330, 0.3)]
+        shapes = [glow(0, 40, 240), cone(38, 600, 56, 330, 0.3), cone(38, 520, 40, 220, 0.3)]
     dark_layers.append(layer(n, span(1, name=n, x=x, y=y, shapes=shapes)))
 hall["ui.shiwai.YouLeChangDark"] = {"frames": 1, "layers": dark_layers}
 

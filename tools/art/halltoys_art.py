@@ -142,12 +142,17 @@ sym["HallToysArt_MoonFace"] = clip(1, layer("moon", span(1, shapes=[
     path("M 12 -34 A 36 36 0 1 0 26 26 A 28 28 0 1 1 12 -34 Z", "#fff3a0", st(3, "#ffd23f")),
     ell(-4, -4, 3.5, 4.5, INK), path("M -8 12 Q -2 17 4 12", None, st(3, INK)),
     star(28, -26, 9, 4, "#fffbe8"), star(36, 18, 6, 2.5, "#fffbe8"), star(-30, 34, 5, 2, "#fffbe8")])))
+# The badge hangs SW_DROP below the switch's point: at the scene's right end the
+# floor brings the switch to the screen's top-left corner, where the map and back
+# buttons sit, and the badge's middle must stay clear of them (they end 169 down).
+SW_DROP = 45
 sym["ui.shiwai.DayNightSwitcher"] = clip(1,
-    layer("rim", span(1, shapes=[ell(0, 6, 74, 74, col("#2b4c7e", 0.25)), ell(0, 0, 72, 72, "#ffffff", st(5, INK))])),
-    layer("sun", span(1, name="sun", symbol="HallToysArt_SunFace")),
-    layer("moon", span(1, name="moon", symbol="HallToysArt_MoonFace")),
-    layer("gloss", span(1, shapes=[path("M -50 -30 A 58 58 0 0 1 20 -56 A 64 64 0 0 0 -42 -14 Z",
-                                         col("#ffffff", 0.45))])))
+    layer("rim", span(1, shapes=[ell(0, 6 + SW_DROP, 74, 74, col("#2b4c7e", 0.25)),
+                                 ell(0, SW_DROP, 72, 72, "#ffffff", st(5, INK))])),
+    layer("sun", span(1, name="sun", symbol="HallToysArt_SunFace", y=SW_DROP)),
+    layer("moon", span(1, name="moon", symbol="HallToysArt_MoonFace", y=SW_DROP)),
+    layer("gloss", span(1, shapes=[path("M -50 %d A 58 58 0 0 1 20 %d A 64 64 0 0 0 -42 %d Z"
+                                         % (SW_DROP - 30, SW_DROP - 56, SW_DROP - 14), col("#ffffff", 0.45))])))
 
 # =====================================================================
 # Lamps: frame 1 off, frame 2 lit; "lamp" is the part a tap must hit

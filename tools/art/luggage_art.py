@@ -30,8 +30,8 @@ def still(*shapes):
 S["LuggageArt_Layer"] = {"frames": 1, "layers": []}
 
 
-# ---------- tags: origin at the string's loop, the card hangs below ----------
-def tag_shapes(kind, s=1.0):
+# ---------- tags: origin at the string's loop, the card hangs below (to y 86) ----------
+def tag_shapes(kind, s=1.2):
     fill, ink = TAGS[kind]
     mark = {1: poly([(x * s * 0.55, 40 * s + y * s * 0.55) for x, y in star_pts(5, 20, 9)], "#ffffff", st(2, ink)),
             2: path("M 0 %s C %s %s %s %s 0 %s C %s %s %s %s 0 %s Z" % tuple(r(v * s) for v in (
@@ -250,12 +250,12 @@ S["ui.shiwai.PackageCenter"] = clip(1,
     layer("counter", span(1, shapes=counter)),
     layer("sign", span(1, symbol="LuggageArt_CenterSign", x=-410, y=-160)),
     layer("cake", span(1, name="cake", shapes=[rect(-4, -4, 8, 8, col("#ffffff", 0))], x=-520, y=32)),
-    layer("diao1", span(1, name="diao1", symbol="ui.shiwai.DiaoPai1", x=-300, y=-40)),
-    layer("diao2", span(1, name="diao2", symbol="ui.shiwai.DiaoPai2", x=-220, y=-40)),
-    layer("diao3", span(1, name="diao3", symbol="ui.shiwai.DiaoPai3", x=-140, y=-40)))
+    layer("diao1", span(1, name="diao1", symbol="ui.shiwai.DiaoPai1", x=-300, y=-54)),
+    layer("diao2", span(1, name="diao2", symbol="ui.shiwai.DiaoPai2", x=-220, y=-54)),
+    layer("diao3", span(1, name="diao3", symbol="ui.shiwai.DiaoPai3", x=-140, y=-54)))
 S["LuggageArt_CenterSign"] = still(
     rrect(-60, -50, 400, 100, 24, "#ffffff", st(4)),
-    *tag_shapes(1, 0.8),
+    *tag_shapes(1, 0.9),
     rrect(60, -30, 60, 56, 12, "#ff5a5f", st(4)), rrect(76, -42, 28, 14, 6, None, st(4)),
     path("M 140 0 L 200 0 M 185 -14 L 200 0 L 185 14", None, st(7, "#3fa9f5")),
     rrect(220, -34, 100, 68, 12, "#3fa9f5", st(4)), ell(250, 0, 12, 12, "#ffffff"), ell(290, 0, 12, 12, "#ffffff"))

@@ -11,8 +11,12 @@
 #include "ui/base/DropSearch.h"
 #include "ui/base/IDropHandler.h"
 #include "ui/base/InteractiveObj.h"
+#include "ui/bingfang/BingFangBalloon.h"
+#include "ui/bingfang/BingFangBalloonC.h"
 #include "ui/disableShapes/DisableLine.h"
 #include "ui/disableShapes/DisableShape.h"
+#include "ui/shiwai/Bubble.h"
+#include "ui/shiwai/ClawnBubbles.h"
 #include "vo/Constant.h"
 #include "vo/MoveCheckData.h"
 
@@ -34,19 +38,17 @@ int32_t typeOf(const rt::DisplayObject* view) {
     return obj ? obj->type : 0;
 }
 
-// The hall's balloons go only to persons and balloon holders.
+// The hall's balloons (and their numbered kinds) go only to persons and
+// balloon holders.
 bool isHallBalloon(const rt::DisplayObject* view) {
-    if (!view) return false;
-    const std::string name = view->className();
-    return name == "ui.shiwai.Bubble" || name == "ui.bingfang.BingFangBalloon";
+    return dynamic_cast<const ui::shiwai::Bubble*>(view) || dynamic_cast<const ui::bingfang::BingFangBalloon*>(view);
 }
 
 bool takesHallBalloons(IDropHandler* handler) {
     auto* obj = dynamic_cast<rt::DisplayObject*>(handler);
     if (!obj) return false;
     if (typeOf(obj) == vo::Constant::TYPE_PERSON) return true;
-    const std::string name = obj->className();
-    return name == "ui.shiwai.ClawnBubbles" || name == "ui.bingfang.BingFangBalloonC";
+    return dynamic_cast<ui::shiwai::ClawnBubbles*>(obj) || dynamic_cast<ui::bingfang::BingFangBalloonC*>(obj);
 }
 
 }  // namespace
@@ -297,8 +299,8 @@ void BaseFloor::addItem(const rt::DisplayObjectPtr& item) {
 void BaseFloor::createItems() {
     for (const auto& row : itemsData) {
         if (!row.view && !rt::ClassRegistry::has(row.c)) {
-            if (!skipUnknownClasses) throw rt::ClassNotFound(row.c);
-            log(this, "placement row skipped, unknown class " + row.c);
+            // The floor still builds; the row's item is missing.
+            log(this, "Error placement row with unknown class " + row.c);
             continue;
         }
         if (auto rec = vo::SceneItemInfo::create(row, itemsLayer.get())) sceneItems.push_back(rec);

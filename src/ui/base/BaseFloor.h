@@ -43,10 +43,6 @@ public:
     static constexpr double BALLOON_TOP = 10;      // balloons rise until their top is here
     static constexpr size_t MAX_SPARE_STRIPS = 3;  // released strip pixels kept for reuse
 
-    // A placement row whose class is not registered is skipped with a trace
-    // while this is set; cleared, it is an error (rt::ClassNotFound).
-    static inline bool skipUnknownClasses = true;
-
     // The safe way to make a floor outside the registry.
     template <class T = BaseFloor>
     static std::shared_ptr<T> make() {

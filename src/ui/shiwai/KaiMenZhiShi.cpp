@@ -5,6 +5,10 @@
 namespace ui::shiwai {
 
 KaiMenZhiShi::KaiMenZhiShi() : NormalSceneItem("ui.shiwai.KaiMenZhiShi") {
+    // It lies over the door's foot and reacts to nothing: presses go through
+    // to the door (or the floor) behind it.
+    setMouseEnabled(false);
+    setMouseChildren(false);
     stop();
     listen(
         rt::Event::ADDED_TO_STAGE,

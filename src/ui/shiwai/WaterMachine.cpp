@@ -7,6 +7,7 @@
 #include "log.h"
 #include "ui/base/InteractiveObj.h"
 #include "ui/f1/Cup.h"
+#include "ui/shiwai/TeaCup.h"
 #include "ui/supermarket/Cup.h"
 #include "vo/Constant.h"
 #include "vo/TouchedPointItem.h"
@@ -19,6 +20,7 @@ using vo::Constant;
 bool WaterMachine::isEmptyCup(const InteractiveObj* cup) {
     if (auto* water = dynamic_cast<const ui::f1::Cup*>(cup)) return water->isEmpty();
     if (auto* juice = dynamic_cast<const ui::supermarket::Cup*>(cup)) return juice->isEmpty();
+    if (auto* tea = dynamic_cast<const TeaCup*>(cup)) return tea->isEmpty();
     return false;
 }
 
@@ -27,6 +29,8 @@ void WaterMachine::fillWithWater(InteractiveObj* cup) {
         water->setContent(ui::f1::Cup::WATER);
     } else if (auto* juice = dynamic_cast<ui::supermarket::Cup*>(cup)) {
         juice->setContent(1);
+    } else if (auto* tea = dynamic_cast<TeaCup*>(cup)) {
+        tea->setContent(TeaCup::WATER);
     }
 }
 
