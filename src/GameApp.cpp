@@ -517,9 +517,12 @@ void GameApp::enterWorld(const std::string& key) {
         curStore->addItem(p);
         if (info) takeOut(*info, p.get());
     }
+    // Residents stay out of the row only where the world's furniture took them;
+    // a world without that furniture would otherwise lose them.
     if (!info)
         for (int n : world.residents)
-            if (auto resident = personPanel->getPerson(n)) excluded.push_back(resident);
+            if (auto resident = personPanel->getPerson(n); resident && curStore->contains(resident.get()))
+                excluded.push_back(resident);
     personPanel->initWithInfo(info, excluded);
     curStore->update();
 }

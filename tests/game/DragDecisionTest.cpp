@@ -143,6 +143,8 @@ TEST_F(DragDecisionTest, BirthPlaceIsTheFirstPressAndRebirthDropsBackOntoIt) {
     EXPECT_EQ(item->bornInfo->props.y, 500);
     EXPECT_EQ(item->bornInfo->parent.get(), tray.get());
 
+    // Reborn while its pick-up tween still runs: back at scale 1 all the same.
+    item->doAction(vo::ItemAction(vo::ItemAction::SELECTED));
     item->setScale(0.3);
     item->reborn();
     EXPECT_EQ(item->resets, 1);
@@ -173,6 +175,7 @@ TEST_F(DragDecisionTest, BirthPlaceIsTheFirstPressAndRebirthDropsBackOntoIt) {
     EXPECT_EQ(item->y(), 500);
     EXPECT_EQ(lowest, 500);
     EXPECT_TRUE(item->propsVo.empty());
+    EXPECT_EQ(item->scaleX(), 1);
 }
 
 TEST_F(DragDecisionTest, RebirthWithoutBirthRecordOrWithoutRebirthRemovesTheItem) {

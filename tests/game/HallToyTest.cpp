@@ -19,6 +19,7 @@
 #include "device/UrlOpener.h"
 #include "display/Stage.h"
 #include "events/ExEvent.h"
+#include "input/HitTest.h"
 #include "input/PointerEvent.h"
 #include "input/PointerInput.h"
 #include "registry/ClassRegistry.h"
@@ -448,4 +449,29 @@ TEST_F(HallToy, TapOnADoorsFootThroughItsIndicatorOpensTheDoor) {
     tap(foot);
     run(800);
     EXPECT_LT(left->x(), closed);
+}
+
+TEST_F(HallToy, SceneryLetsPressesThroughToWhatLiesBehind) {
+    // A fence in front of a dropped item, a sign over a balloon that floated up:
+    // the child must still get the item.
+    for (const char* cls : {"ui.shiwai.CCTV", "ui.shiwai.WeiLan1", "ui.shiwai.WeiLan2", "ui.shiwai.WeiLan3",
+                            "ui.shiwai.ZhiShiPai1", "ui.shiwai.ZhiShiPai2", "ui.shiwai.KaiMenZhiShi"}) {
+        SCOPED_TRACE(cls);
+        auto behind = std::make_shared<rt::Sprite>();
+        behind->graphics().beginFill(0x996633);
+        behind->graphics().drawRect(0, 0, 1920, 1080);
+        behind->graphics().endFill();
+        scene->addChild(behind);
+        auto deco = add(cls);
+        ASSERT_TRUE(deco);
+        const rt::Rect b = deco->getBounds(&stage);
+        int misses = 0;
+        for (int i = 0; i <= 12; ++i)
+            for (int j = 0; j <= 12; ++j) {
+                const rt::Point p{b.x + b.width * i / 12, b.y + b.height * j / 12};
+                misses += rt::findPointerTarget(stage, p) != behind.get();
+            }
+        EXPECT_EQ(misses, 0);
+        scene->removeChildren();
+    }
 }

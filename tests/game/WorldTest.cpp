@@ -7,6 +7,7 @@
 #include "assets/Library.h"
 #include "events/ExEvent.h"
 #include "registry/ClassRegistry.h"
+#include "timeline/MovieClip.h"
 #include "ui/Store.h"
 #include "ui/base/DarkLayer.h"
 #include "vo/Constant.h"
@@ -85,6 +86,25 @@ TEST_F(WorldTest, WidthsGroundLimitsAndHoles) {
         }
         scene->removeChild(dark.get());
     }
+}
+
+// The day/night switch lies under the scenery strips and drifts across the
+// top of the screen as the world scrolls: the forest's scenery must stay
+// below it (its trees and canopy belong to the sky strips), or the switch
+// is hidden everywhere in the forest.
+TEST_F(WorldTest, ForestSceneryLeavesTheDayNightSwitchInView) {
+    auto world = addWorld("ui.yamaxun.Amazon");
+    ASSERT_TRUE(world);
+    auto switcher = std::dynamic_pointer_cast<rt::Container>(world->getChildByName("dayNightSwitcher"));
+    ASSERT_TRUE(switcher);
+    auto sun = switcher->getChildByName("sun");
+    ASSERT_TRUE(sun);
+    // The switch is drawn centred on its position.
+    double switchBottom = switcher->y() + sun->height() / 2;
+    rt::MovieClip scenery("AmazonArt_Bg");
+    ASSERT_GT(scenery.numChildren(), 0);
+    EXPECT_GT(scenery.localBounds().top(), switchBottom);
+    scene->removeChild(world.get());
 }
 
 TEST_F(WorldTest, GiftSurpriseAppearsAtTheBoxWithSmoke) {

@@ -92,8 +92,9 @@ light_spans = [span(1, shapes=slot_light(False))]
 for f in range(2, 24):
     light_spans.append(span(f, shapes=slot_light(f % 4 < 2)))
 light_spans.append(span(24, ATM_LAST, shapes=slot_light(False)))
-# The empty machine shakes its head a little.
-shake = layer("shake", span(36, ATM_LAST, shapes=[ell(0, -300, 16, 16, "#ff5252", st(3, INK))], keys=[
+# The empty machine shakes its head a little; its warning light sits on the label band,
+# left of the "ATM" letters, which it must not cover.
+shake = layer("shake", span(36, ATM_LAST, shapes=[ell(-160, -290, 14, 14, "#ff5252", st(3, INK))], keys=[
     key(38, True, x=-8), key(40, True, x=8), key(42, True, x=-4), key(ATM_LAST, x=0)], tween=True))
 machines["HallFoodArt_ATMAni"] = {"frames": ATM_LAST, "layers": [
     layer("screen", *screen_spans), layer("light", *light_spans), shake]}

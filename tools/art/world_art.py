@@ -640,7 +640,6 @@ def amazon():
     day += clouds(L, R, 1300, (200, 280), (0.34, 0.28))
     night = [layer("sky", span(1, shapes=[sky_rect(L, R, 700, "#081a3a", "#143060", "#1f4a6a")] +
                                        stars(L, R, 150, 420, 160, 11.0) + moon(3300, 240, 60) + far(False)))]
-    sky_symbols(parts, P, day, night)
 
     # ---- the scenery ----
     bg = []
@@ -665,14 +664,15 @@ def amazon():
                    st(10, LEAF_D)),
               path(dots_d([(240, 460, 14), (930, 500, 14), (610, 430, 12), (1320, 320, 16)]), LEAF)]
     bg.append(layer("ruins", span(1, shapes=ruins)))
-    # The rock cliff where the waterfall comes down, its pool and the river to the front.
+    # The rock cliff where the waterfall comes down (low enough to stay clear of the canopy and the day/night
+    # switch), its pool and the river to the front.
     bg.append(layer("cliff", span(1, shapes=[
-        path("M 1480 %d Q 1460 300 1560 120 Q 1700 40 1900 60 Q 2120 40 2250 150 Q 2340 320 2320 %d Z" % (
+        path("M 1480 %d Q 1460 420 1560 300 Q 1700 240 1900 250 Q 2120 240 2250 300 Q 2340 420 2320 %d Z" % (
             GROUND + 20, GROUND + 20), lin(1480, 0, 2320, 0, stop(0, "#8d8478"), stop(0.5, "#a89f92"),
                                              stop(1, "#7d746b")), st(6, "#4e463e")),
-        path("M 1600 200 L 1680 260 M 2150 220 L 2220 300 M 1560 420 L 1640 470 M 2200 460 L 2260 520", None,
+        path("M 1600 340 L 1680 390 M 2150 350 L 2220 410 M 1560 460 L 1640 500 M 2200 480 L 2260 530", None,
              st(5, "#4e463e", 0.6)),
-        path("M 1560 120 Q 1700 40 1900 60 Q 2120 40 2250 150 Q 2100 110 1900 120 Q 1700 100 1560 120 Z", LEAF,
+        path("M 1560 300 Q 1700 240 1900 250 Q 2120 240 2250 300 Q 2100 280 1900 290 Q 1700 280 1560 300 Z", LEAF,
              st(4, LEAF_D)),
         path(dots_d([(1520, 360, 22), (2290, 400, 20), (1560, 540, 18), (2270, 580, 22)]), LEAF, st(3, LEAF_D))])))
     river = "M 1440 %d Q 1900 600 2380 %d Q 2300 760 2200 820 Q 2300 960 2230 %d L 560 %d Q 700 920 1000 860 " \
@@ -693,28 +693,31 @@ def amazon():
         path("M -70 -300 Q -40 -280 -20 -300 Q 0 -330 -30 -340 Q -70 -340 -70 -300 Z", "#6e4420", st(4, BARK_D)),
         path("M 60 -450 Q 120 -420 160 -460", None, st(16, BARK_D)), path("M 60 -450 Q 120 -420 160 -460", None,
                                                                          st(10, BARK))])))
+    # The giant trees, the vines and the canopy overhead reach across the whole top of the screen, where the
+    # day/night switch drifts; they go into the sky strips, which lie under the switch, so it always shows.
+    tall = []
     for i, (x, sc, flip) in enumerate(((-260, 0.9, False), (2620, 1.1, False), (3380, 1.0, True), (4250, 1.15, False),
                                        (4880, 1.0, True), (5330, 1.05, False), (5920, 0.95, True), (6180, 0.8, False))):
-        bg.append(place("tree %d" % i, P + "Tree", x, GROUND + 30, sc, flip))
+        tall.append(place("tree %d" % i, P + "Tree", x, GROUND + 30, sc, flip))
     # Vines hanging from the canopy.
     vines = []
     for i, x in enumerate(range(int(L) + 100, int(R), 330)):
         ln = 260 + 260 * rnd(i, 41)
         vines.append("M %s 60 Q %s %s %s %s" % (x, x + 50 * (rnd(i, 42) - 0.5) * 2, 60 + ln / 2, x + 30 * (rnd(i, 43)
                                                                                                       - 0.5), 60 + ln))
-    bg.append(layer("vines", span(1, shapes=[
+    tall.append(layer("vines", span(1, shapes=[
         path(" ".join(vines), None, st(10, "#2e7d32")), path(" ".join(vines), None, st(5, "#66bb6a")),
         path(dots_d([(int(L) + 100 + k * 330 + 30 * (rnd(k, 43) - 0.5), 320 + 260 * rnd(k, 41), 14)
                      for k in range(len(vines))]), LEAF, st(3, LEAF_D))])))
     # The canopy across the top.
-    bg.append(layer("canopy", span(1, shapes=[
+    tall.append(layer("canopy", span(1, shapes=[
         path("M %s 0 L %s 0 L %s 90 " % (L, R, R) + " ".join(
             "Q %s %s %s %s" % (r(x + 90), r(200 + 60 * rnd(i, 51)), r(x), r(110 + 40 * rnd(i, 52)))
             for i, x in enumerate(range(int(R) - 180, int(L) - 180, -180))) + " L %s 0 Z" % L,
              lin(0, 0, 0, 220, stop(0, "#1f7a30"), stop(1, "#2e9e3f")), st(6, LEAF_D))])))
     for i, x in enumerate(range(int(L), int(R), 240)):
-        bg.append(place("leaf %d" % i, P + ("Leaf" if i % 2 else "Leaf2"), x + 60 * rnd(i, 61), 120 + 80 * rnd(i, 62),
-                        0.8 + 0.4 * rnd(i, 63), rotation=40 + 100 * rnd(i, 64)))
+        tall.append(place("leaf %d" % i, P + ("Leaf" if i % 2 else "Leaf2"), x + 60 * rnd(i, 61),
+                          120 + 80 * rnd(i, 62), 0.8 + 0.4 * rnd(i, 63), rotation=40 + 100 * rnd(i, 64)))
     # Ferns and flowers along the back.
     for i, x in enumerate(range(int(L) + 80, int(R), 420)):
         if 1450 < x < 2400:
@@ -726,6 +729,7 @@ def amazon():
 
     parts[P + "Bg"] = {"frames": 1, "layers": bg}
     parts[P + "AreaViews"] = area_views([(L, GROUND + 5), (R, GROUND + 5)])
+    sky_symbols(parts, P, day + tall, night + tall)
 
     def tree_lamp(y):
         return [glow(0, 20, 240), glow(0, 760 - y, 320, 90, 0.55), cone(20, 760 - y, 50, 260, 0.35)]

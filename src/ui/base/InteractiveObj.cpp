@@ -261,6 +261,8 @@ void InteractiveObj::reborn() {
     }
     reset();
     setVisible(false);
+    // A pick-up or drop tween still running would undo the reset below.
+    rt::Tween::killProperties(this, {"scaleX", "scaleY", "rotation"});
     setX(bornInfo->props.x);
     setY(bornInfo->props.y);
     setScaleX(1);

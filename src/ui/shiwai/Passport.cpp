@@ -2,6 +2,8 @@
 
 namespace ui::shiwai {
 
-Passport::Passport() : NormalSceneItem("ui.shiwai.Passport") {}
+Passport::Passport() : InteractiveObj("ui.shiwai.Passport") {
+    setClassName("ui.shiwai.Passport");
+}
 
 }  // namespace ui::shiwai
