@@ -54,6 +54,10 @@ TEST(ScenarioParser, ReadsEachStepForm) {
     EXPECT_EQ(s.kind, K::ExpectTraceOrder);
     EXPECT_EQ(s.texts, (std::vector<std::string>{"show fx", "done"}));
 
+    s = parseOne("expect no-trace \"no clip symbol\"");
+    EXPECT_EQ(s.kind, K::ExpectNoTrace);
+    EXPECT_EQ(s.texts, (std::vector<std::string>{"no clip symbol"}));
+
     EXPECT_EQ(parseOne("step 0").count, 0);
     EXPECT_EQ(parseOne("expect root/x absent").kind, K::ExpectAbsent);
     EXPECT_EQ(parseOne("shot out/a.png").file, "out/a.png");

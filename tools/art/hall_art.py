@@ -350,6 +350,7 @@ flight["ZhuanChang"] = {"frames": 2, "stopped": True, "layers": [
 # =====================================================================
 doors = {}
 HW, DTOP, DFLOOR = 225, -200, 450
+DSTEP = DFLOOR + 180  # the foot of the step in front of the doorway
 
 
 def cycle(name, symbol, f0, loop, a, b, **extra):
@@ -375,7 +376,8 @@ def leaf_art(fill, trim, emblem):
 def door_mechanism(k, close, leaf):
     l, rr_ = close
     return clip(1,
-        layer("hit", span(1, shapes=[rect(-HW, DTOP, 2 * HW, DFLOOR - DTOP, col("#ffffff", 0))])),
+        # The clear hit area reaches down over the step, where the door-open indicator points.
+        layer("hit", span(1, shapes=[rect(-HW, DTOP, 2 * HW, DSTEP - DTOP, col("#ffffff", 0))])),
         layer("left", span(1, name="left", symbol=leaf, x=l)),
         layer("right", span(1, name="right", symbol=leaf, x=rr_, scaleX=-1)))
 

@@ -66,31 +66,42 @@ def label_forest(cx, cy):
 
 
 CLOCK_R, CLOCK_Y, LABEL_Y = 44, 78, 148
-# x, hour, minute, picture: each world's local time at once.
-CLOCKS = ((-195, 2, 0, label_egypt), (-65, 3, 0, label_island), (65, 10, 30, label_snow), (195, 8, 0, label_forest))
+# name, hour, minute, picture: each world's local time at once.
+CLOCKS = (("Egypt", 2, 0, label_egypt), ("Island", 3, 0, label_island), ("Snow", 10, 30, label_snow),
+          ("Forest", 8, 0, label_forest))
 
-clock = [rrect(-250, -6, 500, 14, 7, BLUE_D, st(3))]
-for x, *_ in CLOCKS:
-    clock += [rect(x - 3, 8, 6, CLOCK_Y - CLOCK_R - 6, "#8796a8")]
-for x, hour, minute, picture in CLOCKS:
-    clock += [ell(x, CLOCK_Y, CLOCK_R, CLOCK_R, BLUE, st(4)),
-              ell(x, CLOCK_Y, CLOCK_R - 8, CLOCK_R - 8, "#ffffff", st(2.5, BLUE_D))]
+
+def clock_unit(hour, minute, picture):
+    # One clock on its rod with its picture label below; the rod's top is the origin.
+    sh = [rect(-3, 0, 6, CLOCK_Y - CLOCK_R + 2, "#8796a8"),
+          ell(0, CLOCK_Y, CLOCK_R, CLOCK_R, BLUE, st(4)),
+          ell(0, CLOCK_Y, CLOCK_R - 8, CLOCK_R - 8, "#ffffff", st(2.5, BLUE_D))]
     ticks = []
     for i in range(12):
         a = math.radians(i * 30)
         r0, r1 = (CLOCK_R - 17, CLOCK_R - 11) if i % 3 else (CLOCK_R - 20, CLOCK_R - 11)
-        ticks.append("M %s %s L %s %s" % (r(x + r0 * math.sin(a)), r(CLOCK_Y - r0 * math.cos(a)),
-                                          r(x + r1 * math.sin(a)), r(CLOCK_Y - r1 * math.cos(a))))
-    clock += [path(" ".join(ticks), None, st(3, INK)),
-              hand(x, CLOCK_Y, (hour % 12) * 30 + minute / 2, 16, 5, INK),
-              hand(x, CLOCK_Y, minute * 6, 25, 3.5, INK),
-              ell(x, CLOCK_Y, 4, 4, "#ff5a5f"),
-              # The label hangs from the clock on two short strings.
-              path("M %s %s V %s M %s %s V %s" % (r(x - 26), r(CLOCK_Y + 30), r(LABEL_Y - 16), r(x + 26),
-                                                  r(CLOCK_Y + 30), r(LABEL_Y - 16)), None, st(2.5, "#8796a8")),
-              rrect(x - 44, LABEL_Y - 19, 88, 38, 12, "#fff6e6", st(3))]
-    clock += picture(x, LABEL_Y)
-S["ui.shiwai.ClockGroup"] = still(*clock)
+        ticks.append("M %s %s L %s %s" % (r(r0 * math.sin(a)), r(CLOCK_Y - r0 * math.cos(a)),
+                                          r(r1 * math.sin(a)), r(CLOCK_Y - r1 * math.cos(a))))
+    sh += [path(" ".join(ticks), None, st(3, INK)),
+           hand(0, CLOCK_Y, (hour % 12) * 30 + minute / 2, 16, 5, INK),
+           hand(0, CLOCK_Y, minute * 6, 25, 3.5, INK),
+           ell(0, CLOCK_Y, 4, 4, "#ff5a5f"),
+           # The label hangs from the clock on two short strings.
+           path("M -26 %s V %s M 26 %s V %s" % (r(CLOCK_Y + 30), r(LABEL_Y - 16), r(CLOCK_Y + 30), r(LABEL_Y - 16)),
+                None, st(2.5, "#8796a8")),
+           rrect(-44, LABEL_Y - 19, 88, 38, 12, "#fff6e6", st(3))]
+    return sh + picture(0, LABEL_Y)
+
+
+# The group hangs from the glass's top frame in the gap right of the luggage counter's high sign board, which
+# would hide anything hung at the table point itself.
+UNIT_X0, UNIT_STEP, UNIT_SCALE = 114, 68, 0.7
+group = [layer("bar", span(1, shapes=[rrect(UNIT_X0 - 36, -4, UNIT_STEP * 3 + 72, 12, 6, BLUE_D, st(3))]))]
+for i, (name, hour, minute, picture) in enumerate(CLOCKS):
+    S["HallBits_Clock" + name] = still(*clock_unit(hour, minute, picture))
+    group.append(layer("clock %d" % (i + 1), span(1, symbol="HallBits_Clock" + name, x=UNIT_X0 + i * UNIT_STEP, y=8,
+                                                   scale=UNIT_SCALE)))
+S["ui.shiwai.ClockGroup"] = clip(1, *group)
 
 
 # ---------- flowers in a planter: the planter's foot is y 0 ----------
@@ -136,18 +147,18 @@ S["ui.shiwai.Passport"] = still(
          st(2.5, COVER_D)),
     path("M -38 -6 H 38", None, st(1.5, "#e3c597")),
     # The cover, tilted back into the floor.
-    path("M -44 -12 L -32 -56 Q -31 -59 -27 -59 L 41 -59 Q 45 -59 44 -55 L 44 -12 Z", COVER, st(3, COVER_D)),
-    path("M -36 -14 L -26 -53", None, st(3, "#ffffff", 0.25)),
+    path("M -44 -12 L -35 -55 Q -34 -59 -30 -59 L 30 -59 Q 34 -59 35 -55 L 44 -12 Z", COVER, st(3, COVER_D)),
+    path("M -34 -16 L -27 -52", None, st(3, "#ffffff", 0.25)),
     # A gold globe and a line of gold writing.
-    ell(6, -38, 12, 10, None, st(2.5, GOLD)),
-    path("M -6 -38 H 18 M 6 -48 Q -2 -38 6 -28 Q 14 -38 6 -48", None, st(2, GOLD)),
-    path("M -10 -21 H 20", None, st(3, GOLD)))
+    ell(0, -38, 12, 10, None, st(2.5, GOLD)),
+    path("M -12 -38 H 12 M 0 -48 Q -8 -38 0 -28 Q 8 -38 0 -48", None, st(2, GOLD)),
+    path("M -16 -21 H 16", None, st(3, GOLD)))
 
 
 # ---------- donut lying on the floor: foot at y 0 ----------
 DOUGH, DOUGH_D = "#e8a860", "#a8652a"
 ICING, ICING_D = "#ff8ac2", "#d9468f"
-icing = ("M -40 -26 Q -42 -44 0 -46 Q 42 -44 40 -26 Q 36 -18 30 -22 Q 22 -14 14 -20 Q 4 -12 -4 -18 "
+icing = ("M -40 -26 C -46 -50 46 -50 40 -26 Q 36 -18 30 -22 Q 22 -14 14 -20 Q 4 -12 -4 -18 "
          "Q -14 -12 -20 -19 Q -30 -14 -33 -22 Q -38 -18 -40 -26 Z")
 sprinkles = []
 for i, (x, y, a) in enumerate(((-28, -34, 30), (-16, -40, -40), (18, -41, 60), (30, -32, -20), (-8, -24, 80),

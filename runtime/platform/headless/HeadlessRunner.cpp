@@ -150,6 +150,15 @@ HeadlessRunner::Outcome HeadlessRunner::expectTrace(const ScenarioStep& step, st
     return Ok;
 }
 
+HeadlessRunner::Outcome HeadlessRunner::expectNoTrace(const ScenarioStep& step, std::string& why) {
+    for (const auto& line : Trace::lines()) {
+        if (line.find(step.texts[0]) == std::string::npos) continue;
+        why = "expected no trace line containing " + inQuotes(step.texts[0]) + ", found " + inQuotes(line);
+        return Failed;
+    }
+    return Ok;
+}
+
 HeadlessRunner::Outcome HeadlessRunner::runStep(const ScenarioStep& step, std::string& why) {
     using K = ScenarioStep::Kind;
     switch (step.kind) {
@@ -209,6 +218,8 @@ HeadlessRunner::Outcome HeadlessRunner::runStep(const ScenarioStep& step, std::s
         case K::ExpectTrace:
         case K::ExpectTraceOrder:
             return expectTrace(step, why);
+        case K::ExpectNoTrace:
+            return expectNoTrace(step, why);
     }
     why = "unhandled step";
     return Broken;

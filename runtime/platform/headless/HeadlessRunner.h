@@ -49,6 +49,7 @@ private:
     Outcome runStep(const ScenarioStep& step, std::string& why);
     Outcome expectProperty(const ScenarioStep& step, std::string& why);
     Outcome expectTrace(const ScenarioStep& step, std::string& why);
+    Outcome expectNoTrace(const ScenarioStep& step, std::string& why);
     bool pointAt(const ScenarioTarget& target, double& x, double& y, std::string& why);
     bool writeText(const std::string& file, const std::string& text, std::string& error);
 

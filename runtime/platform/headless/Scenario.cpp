@@ -154,6 +154,12 @@ bool parseExpect(Line& l, ScenarioStep& s) {
         s.texts = {w[2]};
         return true;
     }
+    if (w[1] == "no-trace") {
+        if (w.size() != 3) return l.fail("'expect no-trace' takes one text (quote it when it has spaces)");
+        s.kind = ScenarioStep::Kind::ExpectNoTrace;
+        s.texts = {w[2]};
+        return true;
+    }
     if (w[1] == "trace-order") {
         s.kind = ScenarioStep::Kind::ExpectTraceOrder;
         s.texts.assign(w.begin() + 2, w.end());

@@ -36,6 +36,7 @@ struct ScenarioStep {
         ExpectAbsent,
         ExpectTrace,
         ExpectTraceOrder,
+        ExpectNoTrace,
     };
     Kind kind = Kind::Frames;
     int line = 0;
