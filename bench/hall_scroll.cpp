@@ -89,14 +89,25 @@ int main() {
     dark->setPosition(kLeftEndX, 0);
     nightLayer->addChild(dark);
 
+    // The first frames paint everything on screen for the first time and fill
+    // the raster cache; in the game they pass under the fade from the start
+    // screen, so they are not scrolling frames and are left out.
+    rt::BitmapData screen(kW, kH);
+    auto& renderer = rt::Renderer::shared();
+    for (int warm = 0; warm < 2; ++warm) {
+        floor->update();
+        dark->update();
+        clock->advance(kFrameMs);
+        loop.runFrame();
+        renderer.renderStage(stage, screen);
+    }
+
     // Left end to right end and back.
     std::vector<double> path;
     for (double x = kLeftEndX; x > kRightEndX; x -= kStep) path.push_back(x);
     for (double x = kRightEndX; x < kLeftEndX; x += kStep) path.push_back(x);
     path.push_back(kLeftEndX);
 
-    rt::BitmapData screen(kW, kH);
-    auto& renderer = rt::Renderer::shared();
     std::vector<double> ms;
     ms.reserve(path.size());
     size_t worstAt = 0;

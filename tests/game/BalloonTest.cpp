@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GameContent.h"
 #include "ItemFixture.h"
 #include "assets/Library.h"
 #include "audio/Audio.h"
@@ -19,10 +20,6 @@
 #include "ui/shiwai/BalloonHolder.h"
 #include "ui/shiwai/Bubble.h"
 #include "vo/Constant.h"
-
-namespace game {
-void registerGameClasses();
-}
 
 namespace {
 
@@ -67,10 +64,9 @@ protected:
 class BalloonTest : public testbed::ItemFixture {
 protected:
     static void SetUpTestSuite() {
-        if (!rt::ClassRegistry::has(CLOWN)) game::registerGameClasses();
+        testbed::loadGameContent(CLOWN, "ui.shiwai.YouLeChang");
         if (!rt::ClassRegistry::has(TABLE)) rt::ClassRegistry::add<Table>(TABLE);
         auto& lib = rt::Library::instance();
-        if (!lib.has("ui.shiwai.YouLeChang")) lib.loadFolder(std::string(ASSETS_DIR) + "/document");
         if (!lib.has("FloorTestFloor")) lib.loadFolder(std::string(TEST_DATA_DIR) + "/document-floor");
     }
     void SetUp() override {

@@ -6,19 +6,15 @@
 #include <memory>
 #include <string>
 
+#include "GameContent.h"
 #include "ItemFixture.h"
 #include "assets/Library.h"
 #include "audio/FakeAudio.h"
 #include "controller/sound/SoundCtrller.h"
 #include "device/Analytics.h"
-#include "registry/ClassRegistry.h"
 #include "ui/f1/Photo.h"
 #include "ui/f1/UCamera.h"
 #include "vo/Constant.h"
-
-namespace game {
-void registerGameClasses();
-}
 
 namespace {
 
@@ -34,11 +30,7 @@ constexpr double kTapX = kX - 40, kTapY = kY - 40;
 
 class CameraTest : public testbed::ItemFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!rt::ClassRegistry::has("ui.f1.UCamera")) game::registerGameClasses();
-        if (!rt::Library::instance().has("ui.f1.UCamera"))
-            rt::Library::instance().loadFolder(std::string(ASSETS_DIR) + "/document");
-    }
+    static void SetUpTestSuite() { testbed::loadGameContent("ui.f1.UCamera"); }
     CameraTest() {
         rt::Audio::install(audio);
         rt::Analytics::install(analytics);

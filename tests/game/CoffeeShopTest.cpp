@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "GameContent.h"
 #include "ItemFixture.h"
 #include "assets/Library.h"
 #include "audio/FakeAudio.h"
@@ -13,10 +14,6 @@
 #include "ui/shiwai/TeaCup.h"
 #include "vo/Constant.h"
 #include "vo/TouchedPointItem.h"
-
-namespace game {
-void registerGameClasses();
-}
 
 namespace {
 
@@ -29,11 +26,7 @@ constexpr double kX = 1000, kY = 300;
 
 class CoffeeShopTest : public testbed::ItemFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!rt::ClassRegistry::has("ui.shiwai.CoffeeShop")) game::registerGameClasses();
-        if (!rt::Library::instance().has("ui.shiwai.CoffeeShop"))
-            rt::Library::instance().loadFolder(std::string(ASSETS_DIR) + "/document");
-    }
+    static void SetUpTestSuite() { testbed::loadGameContent("ui.shiwai.CoffeeShop"); }
     CoffeeShopTest() {
         audio->setFallbackDuration(5000);
         audio->setDuration("FX_COFFEE_MACHINE", 600000);  // longer than any brew here

@@ -3,9 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "ItemFixture.h"
-#include "assets/Library.h"
-#include "audio/FakeAudio.h"
+#include "GameContent.h"
+#include "SoundItemFixture.h"
 #include "controller/sound/SoundCtrller.h"
 #include "registry/ClassRegistry.h"
 #include "ui/base/FoodItem.h"
@@ -19,29 +18,15 @@
 #include "ui/supermarket/Fruit.h"
 #include "vo/Constant.h"
 
-namespace game {
-void registerGameClasses();
-}
-
 namespace {
 
 using ui::base::FoodItem;
 using ui::base::InteractiveObj;
 using vo::Constant;
 
-class FoodItemsTest : public testbed::ItemFixture {
+class FoodItemsTest : public testbed::SoundItemFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!rt::ClassRegistry::has("ui.bf1.Cake1")) game::registerGameClasses();
-        if (!rt::Library::instance().has("ui.bf1.Cake1"))
-            rt::Library::instance().loadFolder(std::string(ASSETS_DIR) + "/document");
-    }
-    FoodItemsTest() { rt::Audio::install(audio); }
-    ~FoodItemsTest() override {
-        stage.removeChildren();
-        controller::sound::SoundCtrller::getInstance().stopAllFxs();
-        rt::Audio::install(nullptr);
-    }
+    static void SetUpTestSuite() { testbed::loadGameContent("ui.bf1.Cake1"); }
     template <class T = InteractiveObj>
     std::shared_ptr<T> make(const std::string& name, double x = 600, double y = 800) {
         auto item = std::dynamic_pointer_cast<T>(rt::ClassRegistry::create(name));
@@ -51,13 +36,6 @@ protected:
         }
         return item;
     }
-    int plays(const std::string& id) const {
-        int n = 0;
-        for (auto& p : audio->plays()) n += p.id == id;
-        return n;
-    }
-
-    std::shared_ptr<rt::FakeAudio> audio = std::make_shared<rt::FakeAudio>();
 };
 
 TEST_F(FoodItemsTest, ClassesTypesAndBases) {

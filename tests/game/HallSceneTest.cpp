@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "GameContent.h"
 #include "MouseTouch.h"
 #include "anim/Tweens.h"
 #include "app/FrameLoop.h"
@@ -39,10 +40,6 @@
 #include "vo/LampData.h"
 #include "vo/YouLeChangItems.h"
 
-namespace game {
-void registerGameClasses();
-}
-
 namespace {
 
 using ui::base::Door;
@@ -64,10 +61,7 @@ bool hasHallArt() {
 // and a scene layer that catches the reports the game activity would.
 class HallScene : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!rt::ClassRegistry::has("ui.shiwai.YouLeChang")) game::registerGameClasses();
-        if (!hasHallArt()) rt::Library::instance().loadFolder(std::string(ASSETS_DIR) + "/document");
-    }
+    static void SetUpTestSuite() { testbed::loadGameContent("ui.shiwai.YouLeChang"); }
 
     HallScene() : stage(1920, 1080), loop(stage), input(stage) {
         rt::Clock::install(clock);

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "GameContent.h"
 #include "MouseTouch.h"
 #include "anim/Tweens.h"
 #include "app/FrameLoop.h"
-#include "assets/Library.h"
 #include "audio/FakeAudio.h"
 #include "controller/GDTController.h"
 #include "controller/ScreenSolution.h"
@@ -30,10 +30,6 @@
 #include "ui/shiwai/DayNightSwitcher.h"
 #include "ui/shiwai/DownloadApp.h"
 #include "vo/LampData.h"
-
-namespace game {
-void registerGameClasses();
-}
 
 namespace {
 
@@ -61,11 +57,7 @@ private:
 // mixer, a recording URL opener and a scene that catches "Lamp" reports.
 class HallToy : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!rt::ClassRegistry::has("ui.shiwai.YouLeChang")) game::registerGameClasses();
-        if (!rt::Library::instance().has("ui.shiwai.DayNightSwitcher"))
-            rt::Library::instance().loadFolder(std::string(ASSETS_DIR) + "/document");
-    }
+    static void SetUpTestSuite() { testbed::loadGameContent("ui.shiwai.YouLeChang", "ui.shiwai.DayNightSwitcher"); }
 
     HallToy() : stage(1920, 1080), loop(stage), input(stage) {
         rt::Clock::install(clock);

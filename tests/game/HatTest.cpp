@@ -5,10 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "ItemFixture.h"
+#include "GameContent.h"
+#include "SoundItemFixture.h"
 #include "assets/Library.h"
-#include "audio/Audio.h"
-#include "audio/FakeAudio.h"
 #include "controller/sound/SoundCtrller.h"
 #include "registry/ClassRegistry.h"
 #include "ui/base/BookInHand.h"
@@ -19,29 +18,15 @@
 #include "ui/base/SmallPerson.h"
 #include "vo/Constant.h"
 
-namespace game {
-void registerGameClasses();
-}
-
 namespace {
 
 using ui::base::Hat;
 using ui::base::InteractiveObj;
 using ui::base::Person;
 
-class HatTest : public testbed::ItemFixture {
+class HatTest : public testbed::SoundItemFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!rt::ClassRegistry::has("ui.hats.Hat1")) game::registerGameClasses();
-        if (!rt::Library::instance().has("ui.shiwai.YouLeChang"))
-            rt::Library::instance().loadFolder(std::string(ASSETS_DIR) + "/document");
-    }
-    HatTest() { rt::Audio::install(audio); }
-    ~HatTest() override {
-        stage.removeChildren();
-        controller::sound::SoundCtrller::getInstance().stopAllFxs();
-        rt::Audio::install(nullptr);
-    }
+    static void SetUpTestSuite() { testbed::loadGameContent("ui.hats.Hat1", "ui.shiwai.YouLeChang"); }
 
     static bool hasDolls() { return rt::Library::instance().has("ui.base.SmallPerson"); }
 
@@ -71,8 +56,6 @@ protected:
     static rt::Point posIn(const rt::DisplayObject& view, const Person& p) {
         return p.globalToLocal(view.parent()->localToGlobal({view.x(), view.y()}));
     }
-
-    std::shared_ptr<rt::FakeAudio> audio = std::make_shared<rt::FakeAudio>();
 };
 
 TEST_F(HatTest, EveryHatCarriesTheNumberOfItsNameAndShowsThatFrameWhenWorn) {

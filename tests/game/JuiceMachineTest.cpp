@@ -6,19 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "ItemFixture.h"
+#include "GameContent.h"
+#include "SoundItemFixture.h"
 #include "assets/Library.h"
-#include "audio/FakeAudio.h"
 #include "controller/sound/SoundCtrller.h"
 #include "events/ExEvent.h"
-#include "registry/ClassRegistry.h"
 #include "ui/supermarket/JuiceMachine.h"
 #include "vo/Constant.h"
 #include "vo/TouchedPointItem.h"
-
-namespace game {
-void registerGameClasses();
-}
 
 namespace {
 
@@ -40,19 +35,9 @@ public:
     std::vector<int> kinds;
 };
 
-class JuiceMachineTest : public testbed::ItemFixture {
+class JuiceMachineTest : public testbed::SoundItemFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!rt::ClassRegistry::has("ui.supermarket.JuiceMachine")) game::registerGameClasses();
-        if (!rt::Library::instance().has("ui.supermarket.JuiceMachine"))
-            rt::Library::instance().loadFolder(std::string(ASSETS_DIR) + "/document");
-    }
-    JuiceMachineTest() { rt::Audio::install(audio); }
-    ~JuiceMachineTest() override {
-        stage.removeChildren();
-        controller::sound::SoundCtrller::getInstance().stopAllFxs();
-        rt::Audio::install(nullptr);
-    }
+    static void SetUpTestSuite() { testbed::loadGameContent("ui.supermarket.JuiceMachine"); }
     void SetUp() override {
         if (!rt::Library::instance().has("ui.supermarket.JuiceMachine")) GTEST_SKIP() << "no juicer art";
         stall = addItem<Stall>(*scene, 0, 0);
@@ -69,17 +54,11 @@ protected:
         vo::TouchedPointItem record(&item);
         return stall && juicer->findHandler(record) == juicer.get();
     }
-    int plays(const std::string& id) const {
-        int n = 0;
-        for (auto& p : audio->plays()) n += p.id == id;
-        return n;
-    }
     rt::MovieClip* kindClip() {
         auto outer = juicer->getChild<rt::MovieClip>("juice");
         return outer ? outer->getChild<rt::MovieClip>("juice").get() : nullptr;
     }
 
-    std::shared_ptr<rt::FakeAudio> audio = std::make_shared<rt::FakeAudio>();
     std::shared_ptr<Stall> stall;
     std::shared_ptr<JuiceMachine> juicer;
 };

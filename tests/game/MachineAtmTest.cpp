@@ -3,20 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "GameContent.h"
 #include "ItemFixture.h"
 #include "assets/Library.h"
 #include "audio/FakeAudio.h"
 #include "controller/sound/SoundCtrller.h"
-#include "registry/ClassRegistry.h"
 #include "ui/base/RubbishBin.h"
 #include "ui/shiwai/ATMMachine.h"
 #include "ui/shiwai/Money.h"
 #include "vo/Constant.h"
 #include "vo/TouchedPointItem.h"
-
-namespace game {
-void registerGameClasses();
-}
 
 namespace {
 
@@ -31,11 +27,7 @@ constexpr double kNoteX = kX, kNoteY = kY + 46 + 40;
 
 class MachineAtmTest : public testbed::ItemFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!rt::ClassRegistry::has("ui.shiwai.ATMMachine")) game::registerGameClasses();
-        if (!rt::Library::instance().has("ui.shiwai.ATMMachine"))
-            rt::Library::instance().loadFolder(std::string(ASSETS_DIR) + "/document");
-    }
+    static void SetUpTestSuite() { testbed::loadGameContent("ui.shiwai.ATMMachine"); }
     MachineAtmTest() { rt::Audio::install(audio); }
     ~MachineAtmTest() override {
         stage.removeChildren();

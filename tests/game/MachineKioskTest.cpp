@@ -3,19 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "GameContent.h"
 #include "ItemFixture.h"
 #include "assets/Library.h"
 #include "audio/FakeAudio.h"
 #include "controller/sound/SoundCtrller.h"
-#include "registry/ClassRegistry.h"
 #include "ui/base/RubbishBin.h"
 #include "ui/shiwai/DengJiPai.h"
 #include "ui/shiwai/SelfZhiJiMachine.h"
 #include "vo/TouchedPointItem.h"
-
-namespace game {
-void registerGameClasses();
-}
 
 namespace {
 
@@ -29,11 +25,7 @@ constexpr double kPassX = kX, kPassY = kY - 28 + 40;
 
 class MachineKioskTest : public testbed::ItemFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!rt::ClassRegistry::has("ui.shiwai.SelfZhiJiMachine")) game::registerGameClasses();
-        if (!rt::Library::instance().has("ui.shiwai.SelfZhiJiMachine"))
-            rt::Library::instance().loadFolder(std::string(ASSETS_DIR) + "/document");
-    }
+    static void SetUpTestSuite() { testbed::loadGameContent("ui.shiwai.SelfZhiJiMachine"); }
     MachineKioskTest() {
         rt::Audio::install(audio);
         SelfZhiJiMachine::count = SelfZhiJiMachine::STOCK;

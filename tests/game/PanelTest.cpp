@@ -5,18 +5,13 @@
 #include <algorithm>
 #include <string>
 
+#include "../support/game/GameContent.h"
 #include "../support/game/ItemFixture.h"
-#include "assets/Library.h"
 #include "controller/GDTController.h"
 #include "events/ExEvent.h"
-#include "registry/ClassRegistry.h"
 #include "ui/base/BaseFloor.h"
 #include "ui/base/Person.h"
 #include "ui/base/PersonPanel.h"
-
-namespace game {
-void registerGameClasses();
-}
 
 namespace {
 
@@ -44,9 +39,7 @@ public:
 class PanelTest : public testbed::ItemFixture {
 protected:
     PanelTest() {
-        if (!rt::ClassRegistry::has("ui.base.PersonPanel")) game::registerGameClasses();
-        if (!rt::Library::instance().has("ui.base.PersonPanel"))
-            rt::Library::instance().loadFolder(std::string(ASSETS_DIR) + "/document");
+        testbed::loadGameContent("ui.base.PersonPanel");
         host = std::make_shared<rt::Sprite>();
         scene->addChild(host);
         dragLayer = std::make_shared<rt::Sprite>();

@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
+#include "../support/game/GameContent.h"
 #include "../support/game/ItemFixture.h"
 #include "GameApp.h"
 #include "ZhuanChang.h"
-#include "assets/Library.h"
 #include "controller/sound/SoundCtrller.h"
 #include "core/Trace.h"
 #include "events/ExEvent.h"
@@ -22,10 +22,6 @@
 #include "vo/EnterStoreData.h"
 #include "vo/HookData.h"
 #include "vo/PersonInDoorData.h"
-
-namespace game {
-void registerGameClasses();
-}
 
 namespace {
 
@@ -68,11 +64,7 @@ public:
 
 class SceneChangeTest : public testbed::ItemFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!rt::ClassRegistry::has("ui.aiji.AiJi")) game::registerGameClasses();
-        if (!rt::Library::instance().has("ui.aiji.AiJi"))
-            rt::Library::instance().loadFolder(std::string(ASSETS_DIR) + "/document");
-    }
+    static void SetUpTestSuite() { testbed::loadGameContent("ui.aiji.AiJi"); }
     SceneChangeTest() {
         game = GameApp::getInstance();
         scene->addChild(game);

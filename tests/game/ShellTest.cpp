@@ -9,6 +9,7 @@
 
 #include "GDTConfig.h"
 #include "GameApp.h"
+#include "GameContent.h"
 #include "MainApplication.h"
 #include "StartScene.h"
 #include "anim/Tweens.h"
@@ -36,21 +37,13 @@
 #include "vo/Constant.h"
 #include "vo/GameData.h"
 
-namespace game {
-void registerGameClasses();
-}
-
 namespace {
 
 constexpr int kLoadingFrames = 135;
 
 class ShellTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!rt::ClassRegistry::has("MainApplication")) game::registerGameClasses();
-        if (!rt::Library::instance().has("MainApplication"))
-            rt::Library::instance().loadFolder(std::string(ASSETS_DIR) + "/document");
-    }
+    static void SetUpTestSuite() { testbed::loadGameContent("MainApplication"); }
 
     void SetUp() override {
         if (!rt::Library::instance().has("StartScene")) GTEST_SKIP() << "no art document in " << ASSETS_DIR;

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "GameContent.h"
 #include "MouseTouch.h"
 #include "anim/Tweens.h"
 #include "app/FrameLoop.h"
-#include "assets/Library.h"
 #include "audio/FakeAudio.h"
 #include "controller/ScreenSolution.h"
 #include "controller/sound/SoundCtrller.h"
@@ -29,10 +29,6 @@
 #include "vo/ItemAction.h"
 #include "vo/TouchedPointItem.h"
 
-namespace game {
-void registerGameClasses();
-}
-
 namespace {
 
 using ui::base::Click2Play;
@@ -46,11 +42,7 @@ constexpr double kHitX = kX, kHitY = kY - 80;
 // mixer and pointer input.
 class TapDecoration : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!rt::ClassRegistry::has("ui.shiwai.YouLeChang")) game::registerGameClasses();
-        if (!rt::Library::instance().has("ui.base.Click2Play"))
-            rt::Library::instance().loadFolder(std::string(ASSETS_DIR) + "/document");
-    }
+    static void SetUpTestSuite() { testbed::loadGameContent("ui.shiwai.YouLeChang", "ui.base.Click2Play"); }
 
     TapDecoration() : stage(1920, 1080), loop(stage), input(stage) {
         rt::Clock::install(clock);

@@ -4,21 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "GameContent.h"
 #include "ItemFixture.h"
 #include "assets/Library.h"
 #include "audio/FakeAudio.h"
 #include "controller/sound/SoundCtrller.h"
-#include "registry/ClassRegistry.h"
 #include "ui/base/FoodItem.h"
 #include "ui/shiwai/ITeaPot.h"
 #include "ui/shiwai/TeaCup.h"
 #include "ui/shiwai/TeaPack.h"
 #include "vo/GameData.h"
 #include "vo/TouchedPointItem.h"
-
-namespace game {
-void registerGameClasses();
-}
 
 namespace {
 
@@ -53,11 +49,7 @@ public:
 
 class TeaCupTest : public testbed::ItemFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!rt::ClassRegistry::has("ui.shiwai.TeaCup")) game::registerGameClasses();
-        if (!rt::Library::instance().has("ui.shiwai.TeaCup"))
-            rt::Library::instance().loadFolder(std::string(ASSETS_DIR) + "/document");
-    }
+    static void SetUpTestSuite() { testbed::loadGameContent("ui.shiwai.TeaCup"); }
     TeaCupTest() {
         audio->setFallbackDuration(500);
         rt::Audio::install(audio);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "GameContent.h"
 #include "ItemFixture.h"
 #include "assets/Library.h"
 #include "audio/FakeAudio.h"
@@ -17,10 +18,6 @@
 #include "ui/supermarket/Cup.h"
 #include "vo/Constant.h"
 #include "vo/GameData.h"
-
-namespace game {
-void registerGameClasses();
-}
 
 namespace {
 
@@ -50,11 +47,7 @@ const Kind kinds[] = {
 
 class WaterCupTest : public testbed::ItemFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!rt::ClassRegistry::has("ui.f1.Cup")) game::registerGameClasses();
-        if (!rt::Library::instance().has("ui.f1.Cup"))
-            rt::Library::instance().loadFolder(std::string(ASSETS_DIR) + "/document");
-    }
+    static void SetUpTestSuite() { testbed::loadGameContent("ui.f1.Cup"); }
     WaterCupTest() {
         rt::Audio::install(audio);
         vo::GameData::foodListener.addListener(

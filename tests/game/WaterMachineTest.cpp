@@ -7,21 +7,16 @@
 #include <memory>
 #include <string>
 
-#include "ItemFixture.h"
+#include "GameContent.h"
+#include "SoundItemFixture.h"
 #include "assets/Library.h"
-#include "audio/FakeAudio.h"
 #include "controller/sound/SoundCtrller.h"
-#include "registry/ClassRegistry.h"
 #include "ui/f1/Cup.h"
 #include "ui/shiwai/TeaCup.h"
 #include "ui/shiwai/WaterMachine.h"
 #include "ui/supermarket/Cup.h"
 #include "vo/Constant.h"
 #include "vo/TouchedPointItem.h"
-
-namespace game {
-void registerGameClasses();
-}
 
 namespace {
 
@@ -33,29 +28,14 @@ using JuiceCup = ui::supermarket::Cup;
 
 constexpr double kX = 960, kY = 400;
 
-class WaterMachineTest : public testbed::ItemFixture {
+class WaterMachineTest : public testbed::SoundItemFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!rt::ClassRegistry::has("ui.shiwai.WaterMachine")) game::registerGameClasses();
-        if (!rt::Library::instance().has("ui.shiwai.WaterMachine"))
-            rt::Library::instance().loadFolder(std::string(ASSETS_DIR) + "/document");
-    }
-    WaterMachineTest() { rt::Audio::install(audio); }
-    ~WaterMachineTest() override {
-        stage.removeChildren();
-        controller::sound::SoundCtrller::getInstance().stopAllFxs();
-        rt::Audio::install(nullptr);
-    }
+    static void SetUpTestSuite() { testbed::loadGameContent("ui.shiwai.WaterMachine"); }
     void SetUp() override {
         if (!rt::Library::instance().has("ui.shiwai.WaterMachine")) GTEST_SKIP() << "no water machine art";
         machine = addItem<WaterMachine>(*scene, kX, kY);
         ASSERT_TRUE(machine->ani && machine->cup && machine->container);
         audio->clearPlays();
-    }
-    int plays(const std::string& id) const {
-        int n = 0;
-        for (auto& p : audio->plays()) n += p.id == id;
-        return n;
     }
     bool accepts(ui::base::InteractiveObj& item) {
         vo::TouchedPointItem record(&item);
@@ -81,7 +61,6 @@ protected:
     }
     bool inBay(const ui::base::InteractiveObj& cup) const { return cup.parent() == machine->container.get(); }
 
-    std::shared_ptr<rt::FakeAudio> audio = std::make_shared<rt::FakeAudio>();
     std::shared_ptr<WaterMachine> machine;
 };
 

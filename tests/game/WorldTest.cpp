@@ -3,8 +3,8 @@
 // their own.
 #include <gtest/gtest.h>
 
+#include "../support/game/GameContent.h"
 #include "../support/game/ItemFixture.h"
-#include "assets/Library.h"
 #include "events/ExEvent.h"
 #include "registry/ClassRegistry.h"
 #include "timeline/MovieClip.h"
@@ -14,21 +14,13 @@
 #include "vo/NanJiGiftData.h"
 #include "vo/StagePointData.h"
 
-namespace game {
-void registerGameClasses();
-}
-
 namespace {
 
 using testbed::ProbeItem;
 
 class WorldTest : public testbed::ItemFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!rt::ClassRegistry::has("ui.aiji.AiJi")) game::registerGameClasses();
-        if (!rt::Library::instance().has("ui.aiji.AiJi"))
-            rt::Library::instance().loadFolder(std::string(ASSETS_DIR) + "/document");
-    }
+    static void SetUpTestSuite() { testbed::loadGameContent("ui.aiji.AiJi"); }
     std::shared_ptr<ui::Store> addWorld(const std::string& cls) {
         auto world = rt::ClassRegistry::createAs<ui::Store>(cls);
         world->setX(-400);

@@ -1,8 +1,5 @@
 #include "ui/base/BookInHand.h"
 
-#include "MouseTouch.h"
-#include "events/DragEvent.h"
-#include "input/PointerEvent.h"
 #include "log.h"
 #include "ui/base/IBook.h"
 
@@ -54,11 +51,7 @@ void BookInHand::onDown(rt::Event& e) {
     auto keep = keepAlive();
     std::shared_ptr<InteractiveObj> book = restoreBook();
     if (!book) return;
-    auto* p = dynamic_cast<const rt::PointerEvent*>(&e);
-    auto record = std::make_shared<vo::TouchedPointItem>(book.get());
-    record->touchedId = MouseTouch::getTouchID(e);
-    record->curPoint = p ? rt::Point{p->stageX, p->stageY} : rt::Point{};
-    book->dispatchEvent(events::DragEvent(events::DragEvent::DRAG_START, nullptr, record));
+    book->startDragFrom(e);
     if (auto* parentNow = parent()) parentNow->removeChild(this);
     destroy();
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "anim/Tween.h"
 #include "controller/ScreenSolution.h"
 #include "controller/sound/SoundCtrller.h"
 #include "events/DragEvent.h"
@@ -86,23 +85,7 @@ void GiftBox::showTransformAni() {
     if (auto* old = curAni.get()) {
         if (auto* p = old->parent()) p->removeChild(old);
     }
-    auto ani = std::dynamic_pointer_cast<rt::MovieClip>(rt::instantiateSymbol("PACK_ANI"));
-    if (!ani) return;
-    addChild(ani);
-    curAni = rt::Weak<rt::MovieClip>(ani);
-    rt::Weak<rt::MovieClip> weak(ani);
-    auto remove = [weak] {
-        if (auto* clip = weak.get()) {
-            clip->stop();
-            if (auto* p = clip->parent()) p->removeChild(clip);
-        }
-    };
-    if (ani->totalFrames() > 1) {
-        ani->addFrameScript(ani->totalFrames(), remove);
-        ani->gotoAndPlay(1);
-    } else {
-        rt::DelayedCall::call(0, remove, this);
-    }
+    if (auto ani = playPackAni()) curAni = rt::Weak<rt::MovieClip>(ani);
 }
 
 void GiftBox::destroy() {

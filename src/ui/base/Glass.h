@@ -10,8 +10,8 @@ class Glass : public InteractiveObj {
 public:
     Glass();
 
-    // _glassId, or (while that is -1) the last character of the class name as
-    // a digit (0 if none), remembered from then on.
+    // _glassId, or (while that is -1) the number that ends the class name (0 if
+    // none), remembered from then on.
     int glassId();
 
 protected:

@@ -83,12 +83,16 @@ rt::Rect InteractiveObj::getPlaceArea() {
 
 void InteractiveObj::prepare4Drag(rt::Event& press, IDropHandler* lastHandler) {
     press.stopPropagation();
+    startDragFrom(press, lastHandler);
+    controller::sound::SoundCtrller::getInstance().showFx(_clickSoundId);
+}
+
+void InteractiveObj::startDragFrom(const rt::Event& press, IDropHandler* lastHandler) {
     auto record = std::make_shared<vo::TouchedPointItem>(this);
     record->touchedId = MouseTouch::getTouchID(press);
     record->curPoint = stagePoint(press);
     auto keep = keepAlive();
     dispatchEvent(events::DragEvent(events::DragEvent::DRAG_START, lastHandler, record));
-    controller::sound::SoundCtrller::getInstance().showFx(_clickSoundId);
 }
 
 void InteractiveObj::handleEnterFrame(rt::Event&) {
@@ -210,6 +214,19 @@ void InteractiveObj::cancelPendingPress() {
     unhandledTouchInfo.reset();
 }
 
+void InteractiveObj::stopActivity() {
+    cancelPendingPress();
+    propsVo.clear();
+    moveCompleteCallback.reset();
+}
+
+void InteractiveObj::removeForGood() {
+    auto keep = keepAlive();
+    stopActivity();
+    destroy();
+    if (auto* p = parent()) p->removeChild(this);
+}
+
 void InteractiveObj::handleAsClick() {
     cancelPendingPress();
     doAction(vo::ItemAction(vo::ItemAction::RELEASED));
@@ -240,21 +257,17 @@ void InteractiveObj::reborn() {
     auto keep = keepAlive();
     // Whatever the item was doing ends here: a press under way, a move and its
     // completion would otherwise carry it off again from its birth place.
-    cancelPendingPress();
-    propsVo.clear();
+    stopActivity();
     yspeed = 0;
-    moveCompleteCallback.reset();
 
     if (!canReborn) {
         bornInfo.reset();
-        destroy();
-        if (auto* p = parent()) p->removeChild(this);
+        removeForGood();
         return;
     }
     std::shared_ptr<rt::Container> home = bornInfo ? bornInfo->parent.lock() : nullptr;
     if (!home) {
-        destroy();
-        if (auto* p = parent()) p->removeChild(this);
+        removeForGood();
         log(this, bornInfo ? "Error birth container gone" : "Error 没有初始信息");
         bornInfo.reset();
         return;
@@ -402,8 +415,12 @@ void InteractiveObj::doPack(int frame) {
 }
 
 void InteractiveObj::giftIn() {
+    playPackAni();
+}
+
+std::shared_ptr<rt::MovieClip> InteractiveObj::playPackAni() {
     auto ani = std::dynamic_pointer_cast<rt::MovieClip>(rt::instantiateSymbol("PACK_ANI"));
-    if (!ani) return;
+    if (!ani) return nullptr;
     addChild(ani);
     rt::Weak<rt::MovieClip> weak(ani);
     auto remove = [weak] {
@@ -418,6 +435,7 @@ void InteractiveObj::giftIn() {
     } else {
         rt::DelayedCall::call(0, remove, this);
     }
+    return ani;
 }
 
 }  // namespace ui::base

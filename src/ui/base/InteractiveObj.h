@@ -86,6 +86,9 @@ public:
     rt::Rect getPlaceArea() override;
     // Starts a drag at once from a press another object received.
     virtual void prepare4Drag(rt::Event& press, IDropHandler* lastHandler = nullptr);
+    // Dispatches "drag_start" for this item from the press (its touch and
+    // stage point); no sound.
+    void startDragFrom(const rt::Event& press, IDropHandler* lastHandler = nullptr);
     // One motion step on the millisecond clock.
     virtual void handleEnterFrame(rt::Event& e);
     virtual void onDown(rt::Event& e);
@@ -129,6 +132,14 @@ protected:
     void onPressTick(core::TickInfo& info);
     // Frame-clock tick during the rebirth wait.
     void onRebornTick(core::TickInfo& info);
+    // Ends what the item is doing: a press under the finger, a move and its
+    // completion.
+    void stopActivity();
+    // Takes the item away for good: stopped, destroyed and off its parent.
+    void removeForGood();
+    // Plays "PACK_ANI" once on the item and takes it off at its end; null
+    // without that art.
+    std::shared_ptr<rt::MovieClip> playPackAni();
 
 private:
     void init();

@@ -9,7 +9,6 @@
 #include "anim/Tween.h"
 #include "controller/sound/SoundCtrller.h"
 #include "core/Ticker.h"
-#include "events/DragEvent.h"
 #include "input/PointerEvent.h"
 #include "log.h"
 #include "ui/RewardsCollection.h"
@@ -593,9 +592,6 @@ void Person::takeOffWorn(rt::Event& e, bool hat) {
     auto keep = keepAlive();
     controller::sound::SoundCtrller::getInstance().showFx("FX_CLICK");
     rt::Point pt = stagePoint(e);
-    auto record = std::make_shared<vo::TouchedPointItem>(item.get());
-    record->touchedId = MouseTouch::getTouchID(e);
-    record->curPoint = pt;
     showLastFrame(hat ? hatView_.get() : glassesView_.get());
     rt::Point local = globalToLocal(pt);
     item->setPosition(local.x, local.y);
@@ -607,7 +603,7 @@ void Person::takeOffWorn(rt::Event& e, bool hat) {
         lastGlass.reset();
         glassPos_.reset();
     }
-    item->dispatchEvent(events::DragEvent(events::DragEvent::DRAG_START, nullptr, record));
+    item->startDragFrom(e);
 }
 
 // --- drops ---

@@ -15,12 +15,7 @@ void SpecialMHT::reborn() {
         FoodItem::reborn();
         return;
     }
-    auto keep = keepAlive();
-    cancelPendingPress();
-    propsVo.clear();
-    moveCompleteCallback.reset();
-    destroy();
-    if (auto* p = parent()) p->removeChild(this);
+    removeForGood();
 }
 
 }  // namespace ui::caidan

@@ -9,12 +9,7 @@ DengJiPai::DengJiPai() : InteractiveObj("ui.shiwai.DengJiPai") {
 }
 
 void DengJiPai::reborn() {
-    auto keep = keepAlive();
-    cancelPendingPress();
-    propsVo.clear();
-    moveCompleteCallback.reset();
-    destroy();
-    if (auto* p = parent()) p->removeChild(this);
+    removeForGood();
     SelfZhiJiMachine::recycle();
 }
 

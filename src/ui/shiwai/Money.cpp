@@ -11,12 +11,7 @@ Money::Money() : InteractiveObj("ui.shiwai.Money") {
 }
 
 void Money::reborn() {
-    auto keep = keepAlive();
-    cancelPendingPress();
-    propsVo.clear();
-    moveCompleteCallback.reset();
-    destroy();
-    if (auto* p = parent()) p->removeChild(this);
+    removeForGood();
     ATMMachine::increase();
 }
 

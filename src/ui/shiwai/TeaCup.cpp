@@ -1,8 +1,6 @@
 #include "ui/shiwai/TeaCup.h"
 
-#include "MouseTouch.h"
 #include "controller/sound/SoundCtrller.h"
-#include "events/DragEvent.h"
 #include "input/PointerEvent.h"
 #include "log.h"
 #include "ui/base/FoodItem.h"
@@ -67,14 +65,14 @@ void TeaCup::onDown(rt::Event& e) {
     if (press && (f == BAG_IN_FILLED || f == BAG_IN_EMPTY)) {
         rt::Point stagePt{press->stageX, press->stageY};
         if (rt::Point::distance(globalToLocal(stagePt), RIM_POINT) < RIM_RADIUS) {
-            pullBag(e, stagePt);
+            pullBag(e);
             return;
         }
     }
     InteractiveContainer::onDown(e);
 }
 
-void TeaCup::pullBag(rt::Event& press, const rt::Point& stagePt) {
+void TeaCup::pullBag(rt::Event& press) {
     press.stopPropagation();
     auto keep = keepAlive();
     std::shared_ptr<InteractiveObj> bag = lastTea;
@@ -87,10 +85,7 @@ void TeaCup::pullBag(rt::Event& press, const rt::Point& stagePt) {
     bag->setVisible(true);
     setContent(content() == BAG_IN_EMPTY ? emptyFrame() : COFFEE);
     // The bag is dragged from here on; no click sound.
-    auto record = std::make_shared<vo::TouchedPointItem>(bag.get());
-    record->touchedId = MouseTouch::getTouchID(press);
-    record->curPoint = stagePt;
-    bag->dispatchEvent(events::DragEvent(events::DragEvent::DRAG_START, nullptr, record));
+    bag->startDragFrom(press);
 }
 
 bool TeaCup::canAcceptItem(const vo::TouchedPointItem& item) {

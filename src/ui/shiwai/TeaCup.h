@@ -50,7 +50,7 @@ protected:
 
 private:
     void onTeaPotMove(TeaPotMoveData& data);
-    void pullBag(rt::Event& press, const rt::Point& stagePt);
+    void pullBag(rt::Event& press);
 };
 
 }  // namespace ui::shiwai

@@ -2,7 +2,6 @@
 
 #include "MouseTouch.h"
 #include "controller/sound/SoundCtrller.h"
-#include "events/DragEvent.h"
 #include "input/PointerEvent.h"
 #include "log.h"
 #include "ui/base/InteractiveObj.h"
@@ -68,10 +67,7 @@ void WaterMachine::onDown(rt::Event& e) {
     auto fresh = std::make_shared<ui::f1::Cup>();
     fresh->setPosition(local.x, local.y);
     addChild(fresh);
-    auto record = std::make_shared<vo::TouchedPointItem>(fresh.get());
-    record->touchedId = MouseTouch::getTouchID(e);
-    record->curPoint = stagePt;
-    fresh->dispatchEvent(events::DragEvent(events::DragEvent::DRAG_START, nullptr, record));
+    fresh->startDragFrom(e);
 }
 
 bool WaterMachine::canAcceptItem(const vo::TouchedPointItem& item) {

@@ -1,6 +1,5 @@
 #include "ui/shiwai/YeZi.h"
 
-#include "anim/Tween.h"
 #include "controller/ScreenSolution.h"
 #include "controller/sound/SoundCtrller.h"
 #include "time/Clock.h"
@@ -30,34 +29,16 @@ void YeZi::doAction(const vo::ItemAction& action) {
 void YeZi::open() {
     controller::sound::SoundCtrller::getInstance().showFx("FX_DO_UNPACK");
     gotoAndStop(2);
-    auto puff = std::dynamic_pointer_cast<rt::MovieClip>(rt::instantiateSymbol("PACK_ANI"));
-    if (!puff) return;
-    addChild(puff);
-    curAni = puff;
-    rt::Weak<rt::MovieClip> weak(puff);
-    auto remove = [weak] {
-        if (auto* clip = weak.get()) {
-            clip->stop();
-            if (auto* p = clip->parent()) p->removeChild(clip);
-        }
-    };
-    if (puff->totalFrames() > 1) {
-        puff->addFrameScript(puff->totalFrames(), remove);
-        puff->gotoAndPlay(1);
-    } else {
-        rt::DelayedCall::call(0, remove, this);
-    }
+    if (auto puff = playPackAni()) curAni = puff;
 }
 
 void YeZi::reborn() {
-    // Never comes back.
-    auto keep = keepAlive();
-    cancelPendingPress();
-    propsVo.clear();
-    moveCompleteCallback.reset();
-    if (auto* p = parent()) {
-        p->removeChild(this);
-        destroy();
+    // Never comes back; one already off the tree is only stopped.
+    if (parent()) {
+        removeForGood();
+    } else {
+        auto keep = keepAlive();
+        stopActivity();
     }
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+// The game's classes and art, loaded once for the whole test run.
+#include <string>
+
+#include "assets/Library.h"
+#include "registry/ClassRegistry.h"
+
+namespace game {
+void registerGameClasses();
+}
+
+namespace testbed {
+
+// Registers the game's classes unless className is known already, and loads
+// the art document (ASSETS_DIR of the game tests) unless symbol is there.
+inline void loadGameContent(const std::string& className, const std::string& symbol) {
+    if (!rt::ClassRegistry::has(className)) game::registerGameClasses();
+    if (!rt::Library::instance().has(symbol)) rt::Library::instance().loadFolder(std::string(ASSETS_DIR) + "/document");
+}
+
+inline void loadGameContent(const std::string& classAndSymbol) {
+    loadGameContent(classAndSymbol, classAndSymbol);
+}
+
+}  // namespace testbed
