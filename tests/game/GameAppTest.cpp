@@ -183,19 +183,30 @@ TEST_F(GameAppTest, DragsRouteTheirOwnPointerAndHookAndShakeLockApart) {
     EXPECT_TRUE(game->mouseChildren());
 }
 
-TEST_F(GameAppTest, APersonLiftedAsASecondDragLeavesItsSeat) {
+TEST_F(GameAppTest, APersonLiftedAsASecondDragLeavesItsSeatOrRope) {
     auto first = startDrag(3, 900, 900);
     auto person = game->personPanel->getPerson(9);
-    person->setPosition(1300, 900);
-    game->view->addChild(person);
-    person->doAction(vo::ItemAction(vo::ItemAction::SIT));
-    ASSERT_TRUE(person->isSit);
-    auto rec = std::make_shared<vo::TouchedPointItem>(person.get());
-    rec->touchedId = 4;
-    rec->curPoint = {1300, 900};
-    person->dispatchEvent(events::DragEvent(events::DragEvent::DRAG_START, nullptr, rec));
-    ASSERT_EQ(game->dragedArr.size(), 2u);
-    EXPECT_FALSE(person->isSit);
+    for (bool rope : {false, true}) {
+        SCOPED_TRACE(rope);
+        person->setPosition(1300, 900);
+        game->view->addChild(person);
+        if (rope)
+            person->doAction(vo::ItemAction(vo::ItemAction::ON_ROPE, {1300, 900}));
+        else
+            person->doAction(vo::ItemAction(vo::ItemAction::SIT));
+        ASSERT_TRUE(person->isSit || person->isOnRope);
+        auto rec = std::make_shared<vo::TouchedPointItem>(person.get());
+        rec->touchedId = 4;
+        rec->curPoint = {1300, 900};
+        person->dispatchEvent(events::DragEvent(events::DragEvent::DRAG_START, nullptr, rec));
+        ASSERT_EQ(game->dragedArr.size(), 2u);
+        EXPECT_FALSE(person->isSit);
+        EXPECT_FALSE(person->isOnRope);
+        EXPECT_EQ(person->rotation(), 0);
+        EXPECT_EQ(person->status(), ui::base::Person::HAPPY);
+        game->releaseAllDrag();
+        first = startDrag(3, 900, 900);
+    }
     EXPECT_EQ(count(*first, "DragStart"), 1);
     game->releaseAllDrag();
     game->personPanel->addPerson(person);

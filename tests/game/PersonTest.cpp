@@ -295,42 +295,6 @@ TEST_F(PersonTest, TapGrowsAndShrinksWithoutAFaceChange) {
     EXPECT_EQ(probe.count(events::DragEvent::DRAG_START), 0u);
 }
 
-// The game activity tells "DragStart" only to the first of simultaneous
-// drags; a person lifted as a second drag resets itself.
-TEST_F(PersonTest, SecondSimultaneousDragStillResetsSeatAndRope) {
-    auto dragLayer = std::make_shared<rt::Sprite>();
-    stage.addChild(dragLayer);
-    struct Lifter : rt::Object {
-        std::shared_ptr<rt::Sprite> layer;
-        void onStart(events::DragEvent& e) {
-            if (auto v = e.touchedPointItem->view.lock()) layer->addChild(v);  // lifted, not told
-        }
-    } lifter;
-    lifter.layer = dragLayer;
-    scene->addEventListener(events::DragEvent::DRAG_START, &lifter, &Lifter::onStart);
-
-    for (bool rope : {false, true}) {
-        SCOPED_TRACE(rope);
-        auto p = addPerson(2, 600, 700);
-        if (rope)
-            p->doAction(vo::ItemAction(vo::ItemAction::ON_ROPE, {600, 700}));
-        else
-            p->doAction(vo::ItemAction(vo::ItemAction::SIT));
-        rt::Point at = p->localToGlobal({0, -150});
-        press(kMouse, at.x, at.y);
-        move(kMouse, at.x + 40, at.y);
-        ASSERT_EQ(p->parent(), dragLayer.get());
-        EXPECT_FALSE(p->isSit);
-        EXPECT_FALSE(p->isOnRope);
-        EXPECT_EQ(p->rotation(), 0);
-        EXPECT_EQ(leg(*p, true), 0);
-        EXPECT_EQ(p->status(), Person::HAPPY);
-        release(kMouse, at.x + 40, at.y);
-        p->doAction(vo::ItemAction(vo::ItemAction::DRAG_STOP));
-        dragLayer->removeChild(p.get());
-    }
-}
-
 TEST_F(PersonTest, PressOnTheWornHatDragsItOff) {
     auto p = addPerson(1);
     std::shared_ptr<ui::base::Hat> hat = p->lastHat;

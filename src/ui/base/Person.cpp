@@ -394,7 +394,6 @@ void Person::doAction(const vo::ItemAction& action) {
     } else if (t == vo::ItemAction::IN_PANEL) {
         setToNormal();
     } else if (t == vo::ItemAction::DRAG_START) {
-        dragStartTold_ = true;
         isSit = false;
         isOnRope = false;
         limbsToZero();
@@ -410,28 +409,6 @@ void Person::doAction(const vo::ItemAction& action) {
         stopSwing();
         limbsToZero();
     }
-}
-
-void Person::ensureDragStart(const rt::Container* parentBefore) {
-    // Lifted into the drag layer without being told: the game activity tells
-    // only the first of simultaneous drags.
-    if (!dragStartTold_ && parent() && parent() != parentBefore) doAction(vo::ItemAction(vo::ItemAction::DRAG_START));
-}
-
-void Person::prepare4Drag(rt::Event& press, IDropHandler* lastHandler) {
-    auto keep = keepAlive();
-    const rt::Container* before = parent();
-    dragStartTold_ = false;
-    InteractiveContainer::prepare4Drag(press, lastHandler);
-    ensureDragStart(before);
-}
-
-void Person::handleAsDrag() {
-    auto keep = keepAlive();
-    const rt::Container* before = parent();
-    dragStartTold_ = false;
-    InteractiveContainer::handleAsDrag();
-    ensureDragStart(before);
 }
 
 void Person::startSwing() {

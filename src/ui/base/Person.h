@@ -108,10 +108,6 @@ public:
 
     // --- overrides, in the bases' order ---
     void drawShape() override {}
-    // A drag the person starts itself also resets its pose when the game
-    // activity did not tell it "DragStart" (a second finger's drag).
-    void prepare4Drag(rt::Event& press, IDropHandler* lastHandler = nullptr) override;
-    void handleAsDrag() override;
     void doAction(const vo::ItemAction& action) override;
     void releaseSelf(IDropHandler* lastHandler = nullptr) override;
     void handleDrop(const vo::TouchedPointItem& item) override;
@@ -157,7 +153,6 @@ private:
     void stopSwing();
     void limbsToZero();
     // After a drag_start the person sent: the reset it was not told.
-    void ensureDragStart(const rt::Container* parentBefore);
     void alignHand(bool left);
     void onHatDown(rt::Event& e);
     void onGlassesDown(rt::Event& e);
@@ -182,7 +177,6 @@ private:
     int status_ = NORMAL;
     bool inited_ = false;
     bool redEye_ = false;
-    bool dragStartTold_ = false;
     std::vector<rt::Weak<RedEye>> redEyes_;
     rt::Weak<EatMouth> mouth_;
 
