@@ -10,13 +10,13 @@
 #include <memory>
 #include <vector>
 
-#include "app/FrameLoop.h"
-#include "display/Bitmap.h"
-#include "display/CairoPath.h"
-#include "display/Container.h"
-#include "display/Stage.h"
-#include "events/Event.h"
-#include "render/Renderer.h"
+#include "rt/frame/FrameLoop.h"
+#include "rt/display/Bitmap.h"
+#include "rt/display/CairoPath.h"
+#include "rt/display/Container.h"
+#include "rt/display/Stage.h"
+#include "rt/events/Event.h"
+#include "rt/render/Renderer.h"
 
 using namespace rt;
 

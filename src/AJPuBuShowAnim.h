@@ -1,5 +1,5 @@
 #pragma once
-#include "timeline/MovieClip.h"
+#include "rt/timeline/MovieClip.h"
 
 // Part of the Egyptian waterfall's animation: at its frame 25 it sends the bubbling
 // "AJPuBuShow".

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "core/Object.h"
+#include "rt/core/Object.h"
 #include "core/TickInfo.h"
 
 // The remote ad configuration. Answers each init exactly once: with the

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "IClipActivity.h"
-#include "core/Geometry.h"
+#include "rt/core/Geometry.h"
 #include "core/MessageData.h"
-#include "display/Container.h"
+#include "rt/display/Container.h"
 #include "vo/EnterStoreData.h"
 #include "vo/FloorVo.h"
 #include "vo/PersonPanelInfo.h"

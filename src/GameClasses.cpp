@@ -18,7 +18,7 @@
 #include "PuBuUpAnim.h"
 #include "StartScene.h"
 #include "classes/ClassGroups.h"
-#include "registry/ClassRegistry.h"
+#include "rt/registry/ClassRegistry.h"
 #include "ui/TreasureMap.h"
 #include "ui/TreasureMapButton.h"
 #include "ui/aiqinhai/Donut4.h"

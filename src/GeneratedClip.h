@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "timeline/MovieClip.h"
+#include "rt/timeline/MovieClip.h"
 
 // Frame actions of the editor-generated clips: each stops its clip on the
 // frame it sits on, then does one thing.

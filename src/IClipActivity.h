@@ -4,7 +4,7 @@
 
 #include "IActivity.h"
 #include "log.h"
-#include "timeline/MovieClip.h"
+#include "rt/timeline/MovieClip.h"
 #include "vo/Constant.h"
 
 // Base of the timeline-clip activities. Pausing works only from started,

@@ -1,6 +1,6 @@
 #include "LaunchScreen.h"
 
-#include "display/Stage.h"
+#include "rt/display/Stage.h"
 
 LaunchScreen::LaunchScreen() : rt::MovieClip("LaunchScreen") {
     setClassName("LaunchScreen");

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "events/EventDispatcher.h"
-#include "timeline/MovieClip.h"
+#include "rt/events/EventDispatcher.h"
+#include "rt/timeline/MovieClip.h"
 
 // The launch screen on the document clip's first frame: the background
 // stretched over the stage, the title centred at three quarters of the

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/MessageData.h"
-#include "timeline/MovieClip.h"
+#include "rt/timeline/MovieClip.h"
 
 // The loading screen: the 1920 x 1080 design area shown whole and centred
 // with one uniform scale, while it is on the stage. Holds the

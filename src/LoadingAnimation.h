@@ -1,5 +1,5 @@
 #pragma once
-#include "timeline/MovieClip.h"
+#include "rt/timeline/MovieClip.h"
 
 // The loading animation: stops on its last frame and sends the bubbling
 // "LoadCompleted".

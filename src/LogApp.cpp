@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/Trace.h"
+#include "rt/core/Trace.h"
 
 LogApp& LogApp::getInstance() {
     static LogApp* instance = new LogApp();  // lives for the run

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "device/Analytics.h"
+#include "rt/device/Analytics.h"
 
 // The analytics entry point: named and timed events, each also traced.
 class LogApp {

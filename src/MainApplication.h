@@ -7,8 +7,8 @@
 #include "IActivity.h"
 #include "core/MessageData.h"
 #include "core/TickInfo.h"
-#include "display/Container.h"
-#include "timeline/MovieClip.h"
+#include "rt/display/Container.h"
+#include "rt/timeline/MovieClip.h"
 
 class GameApp;
 class MaskController;

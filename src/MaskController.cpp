@@ -1,6 +1,6 @@
 #include "MaskController.h"
 
-#include "display/Stage.h"
+#include "rt/display/Stage.h"
 
 MaskController::MaskController(std::shared_ptr<rt::DisplayObject> from, std::shared_ptr<rt::DisplayObject> to)
     : from_(std::move(from)), to_(std::move(to)) {

@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "core/Geometry.h"
-#include "display/Container.h"
-#include "events/EventDispatcher.h"
+#include "rt/core/Geometry.h"
+#include "rt/display/Container.h"
+#include "rt/events/EventDispatcher.h"
 
 // A transition from one view to another in the same parent. The base shows
 // nothing; subclasses draw into the mask container, which lies on top of

@@ -1,6 +1,6 @@
 #include "MaskDark.h"
 
-#include "anim/Tween.h"
+#include "rt/anim/Tween.h"
 
 MaskDark::MaskDark(std::shared_ptr<rt::DisplayObject> from, std::shared_ptr<rt::DisplayObject> to)
     : MaskController(std::move(from), std::move(to)) {

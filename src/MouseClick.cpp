@@ -2,11 +2,11 @@
 
 #include "MouseTouch.h"
 #include "controller/ScreenSolution.h"
-#include "display/DisplayObject.h"
-#include "display/Stage.h"
-#include "input/PointerEvent.h"
+#include "rt/display/DisplayObject.h"
+#include "rt/display/Stage.h"
+#include "rt/input/PointerEvent.h"
 #include "log.h"
-#include "time/Clock.h"
+#include "rt/time/Clock.h"
 #include "vo/GameData.h"
 
 MouseClick::MouseClick(rt::DisplayObject* view, Callback callback, rt::Object* thisObj)

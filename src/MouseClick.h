@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/Geometry.h"
-#include "core/Object.h"
-#include "events/EventDispatcher.h"
+#include "rt/core/Geometry.h"
+#include "rt/core/Object.h"
+#include "rt/events/EventDispatcher.h"
 
 namespace rt {
 class DisplayObject;

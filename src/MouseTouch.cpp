@@ -1,9 +1,9 @@
 #include "MouseTouch.h"
 
-#include "core/Trace.h"
-#include "device/Device.h"
-#include "input/PointerEvent.h"
-#include "input/PointerInput.h"
+#include "rt/core/Trace.h"
+#include "rt/device/Device.h"
+#include "rt/input/PointerEvent.h"
+#include "rt/input/PointerInput.h"
 #include "vo/Constant.h"
 
 bool MouseTouch::isNative = false;

@@ -2,7 +2,7 @@
 #include <map>
 #include <string>
 
-#include "events/EventDispatcher.h"
+#include "rt/events/EventDispatcher.h"
 
 // The pointer layer. Components listen with mouse event names
 // (rt::PointerEvent::MOUSE_DOWN ...); on touch devices other than Windows

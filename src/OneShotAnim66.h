@@ -1,5 +1,5 @@
 #pragma once
-#include "timeline/MovieClip.h"
+#include "rt/timeline/MovieClip.h"
 
 // A one-shot animation on a later frame of a scene item: at its frame 66 it
 // returns the item to its first (idle) frame.

@@ -1,5 +1,5 @@
 #pragma once
-#include "timeline/MovieClip.h"
+#include "rt/timeline/MovieClip.h"
 
 // Part of the Amazon waterfall's animation: at its frame 67 it sends the bubbling
 // "PuBuUp".

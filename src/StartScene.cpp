@@ -8,7 +8,7 @@
 #include "controller/ScreenSolution.h"
 #include "controller/sound/SoundCtrller.h"
 #include "events/ExEvent.h"
-#include "input/PointerEvent.h"
+#include "rt/input/PointerEvent.h"
 #include "ui/CrossPromo.h"
 #include "vo/GameData.h"
 

@@ -1,6 +1,6 @@
 #include "ZhuanChang.h"
 
-#include "events/Event.h"
+#include "rt/events/Event.h"
 
 namespace {
 constexpr double START_X = -1458, START_Y = 1054;

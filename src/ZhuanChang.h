@@ -1,6 +1,6 @@
 #pragma once
-#include "anim/Tween.h"
-#include "timeline/MovieClip.h"
+#include "rt/anim/Tween.h"
+#include "rt/timeline/MovieClip.h"
 
 // The plane-flight cover of a door or back-button scene change. Frame 1 is
 // the flight over the whole screen with its child "plane"; frame 2 is where

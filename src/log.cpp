@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/Trace.h"
+#include "rt/core/Trace.h"
 
 namespace logdetail {
 

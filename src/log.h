@@ -3,8 +3,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/Geometry.h"
-#include "core/Object.h"
+#include "rt/core/Geometry.h"
+#include "rt/core/Object.h"
 
 namespace logdetail {
 std::string text(const std::string& v);

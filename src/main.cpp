@@ -1,7 +1,7 @@
 // The game executable: a window, or headless with --headless.
-#include "app/App.h"
-#include "app/DemoScene.h"
-#include "registry/ClassRegistry.h"
+#include "rt/app/App.h"
+#include "rt/app/DemoScene.h"
+#include "rt/registry/ClassRegistry.h"
 
 namespace game {
 void registerGameClasses();

@@ -1,5 +1,5 @@
 #include "classes/ClassGroups.h"
-#include "registry/ClassRegistry.h"
+#include "rt/registry/ClassRegistry.h"
 #include "ui/shiwai/CoffeeShop.h"
 #include "ui/shiwai/TeaCup.h"
 #include "ui/shiwai/TeaPack.h"

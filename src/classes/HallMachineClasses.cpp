@@ -1,5 +1,5 @@
 #include "classes/ClassGroups.h"
-#include "registry/ClassRegistry.h"
+#include "rt/registry/ClassRegistry.h"
 #include "ui/aiji/Mango.h"
 #include "ui/aiqinhai/Apple.h"
 #include "ui/aiqinhai/NingMeng.h"

@@ -1,5 +1,5 @@
 #include "classes/ClassGroups.h"
-#include "registry/ClassRegistry.h"
+#include "rt/registry/ClassRegistry.h"
 #include "ui/base/AutoEscalator.h"
 #include "ui/base/BaseEscalator.h"
 #include "ui/shiwai/Box.h"

@@ -1,5 +1,5 @@
 #include "classes/ClassGroups.h"
-#include "registry/ClassRegistry.h"
+#include "rt/registry/ClassRegistry.h"
 #include "ui/base/BalloonBomb.h"
 #include "ui/base/BrokenItem.h"
 #include "ui/base/Click2Loop.h"

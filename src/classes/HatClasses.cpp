@@ -1,5 +1,5 @@
 #include "classes/ClassGroups.h"
-#include "registry/ClassRegistry.h"
+#include "rt/registry/ClassRegistry.h"
 #include "ui/bingfang/BingFangBalloon1.h"
 #include "ui/bingfang/BingFangBalloon2.h"
 #include "ui/bingfang/BingFangBalloon3.h"

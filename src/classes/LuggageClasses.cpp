@@ -1,5 +1,5 @@
 #include "classes/ClassGroups.h"
-#include "registry/ClassRegistry.h"
+#include "rt/registry/ClassRegistry.h"
 #include "ui/shiwai/DaHuoJi.h"
 #include "ui/shiwai/DianJu.h"
 #include "ui/shiwai/DianZuan.h"

@@ -1,5 +1,5 @@
 #include "classes/ClassGroups.h"
-#include "registry/ClassRegistry.h"
+#include "rt/registry/ClassRegistry.h"
 #include "ui/base/PersonButton.h"
 #include "ui/base/PersonPanel.h"
 

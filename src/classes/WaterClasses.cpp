@@ -1,5 +1,5 @@
 #include "classes/ClassGroups.h"
-#include "registry/ClassRegistry.h"
+#include "rt/registry/ClassRegistry.h"
 #include "ui/f1/Cup.h"
 #include "ui/f1/Photo.h"
 #include "ui/f1/UCamera.h"

@@ -1,5 +1,5 @@
 #include "classes/ClassGroups.h"
-#include "registry/ClassRegistry.h"
+#include "rt/registry/ClassRegistry.h"
 #include "ui/aiji/AiJi.h"
 #include "ui/aiji/AiJiDark.h"
 #include "ui/aiqinhai/AiQinHai.h"

@@ -1,7 +1,7 @@
 #include "controller/AutoResize.h"
 
 #include "controller/ScreenSolution.h"
-#include "display/Container.h"
+#include "rt/display/Container.h"
 
 namespace controller {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "core/Object.h"
-#include "display/DisplayObject.h"
-#include "events/EventDispatcher.h"
+#include "rt/core/Object.h"
+#include "rt/display/DisplayObject.h"
+#include "rt/events/EventDispatcher.h"
 
 namespace core {
 struct MessageData;

@@ -1,7 +1,7 @@
 #include "controller/GDTController.h"
 
 #include "log.h"
-#include "time/Clock.h"
+#include "rt/time/Clock.h"
 
 namespace controller {
 

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "core/Object.h"
+#include "rt/core/Object.h"
 
 namespace controller {
 

@@ -2,7 +2,7 @@
 
 #include "LogApp.h"
 #include "MouseTouch.h"
-#include "input/PointerEvent.h"
+#include "rt/input/PointerEvent.h"
 
 namespace controller {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "core/Object.h"
-#include "display/DisplayObject.h"
-#include "events/Event.h"
+#include "rt/core/Object.h"
+#include "rt/display/DisplayObject.h"
+#include "rt/events/Event.h"
 
 namespace controller {
 

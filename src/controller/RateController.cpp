@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "device/Device.h"
+#include "rt/device/Device.h"
 #include "log.h"
 
 namespace controller {

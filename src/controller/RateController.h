@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Object.h"
+#include "rt/core/Object.h"
 
 namespace controller {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Trace.h"
-#include "device/Device.h"
-#include "display/DisplayObject.h"
+#include "rt/core/Trace.h"
+#include "rt/device/Device.h"
+#include "rt/display/DisplayObject.h"
 
 namespace controller {
 

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "core/Geometry.h"
+#include "rt/core/Geometry.h"
 #include "core/Listener.h"
 
 namespace rt {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Trace.h"
+#include "rt/core/Trace.h"
 
 namespace core {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/MessageData.h"
-#include "core/Object.h"
+#include "rt/core/Object.h"
 
 namespace core {
 

@@ -1,6 +1,6 @@
 #include "core/Ticker.h"
 
-#include "time/Clock.h"
+#include "rt/time/Clock.h"
 
 namespace core {
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <optional>
 
-#include "display/DisplayObject.h"
+#include "rt/display/DisplayObject.h"
 
 namespace effect {
 

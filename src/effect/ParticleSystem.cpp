@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "core/Trace.h"
-#include "events/Event.h"
+#include "rt/core/Trace.h"
+#include "rt/events/Event.h"
 #include "log.h"
-#include "time/Clock.h"
-#include "time/Random.h"
-#include "timeline/MovieClip.h"
+#include "rt/time/Clock.h"
+#include "rt/time/Random.h"
+#include "rt/timeline/MovieClip.h"
 
 namespace effect {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "display/Container.h"
+#include "rt/display/Container.h"
 #include "effect/Particle.h"
 
 namespace rt {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "events/Event.h"
+#include "rt/events/Event.h"
 
 namespace ui::base {
 class IDropHandler;

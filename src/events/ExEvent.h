@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "events/Event.h"
+#include "rt/events/Event.h"
 
 namespace events {
 

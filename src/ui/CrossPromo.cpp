@@ -4,8 +4,8 @@
 #include "MouseTouch.h"
 #include "controller/AutoResize.h"
 #include "controller/GDTController.h"
-#include "display/Graphics.h"
-#include "input/PointerEvent.h"
+#include "rt/display/Graphics.h"
+#include "rt/input/PointerEvent.h"
 #include "log.h"
 
 namespace ui {

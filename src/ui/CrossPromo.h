@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "display/Container.h"
+#include "rt/display/Container.h"
 
 namespace controller {
 class AutoResize;

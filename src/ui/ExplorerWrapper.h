@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "assets/Packages.h"
-#include "display/Container.h"
+#include "rt/assets/Packages.h"
+#include "rt/display/Container.h"
 
 namespace ui {
 

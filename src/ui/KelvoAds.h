@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "display/Container.h"
+#include "rt/display/Container.h"
 
 namespace ui {
 

@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "assets/Packages.h"
-#include "display/Container.h"
+#include "rt/assets/Packages.h"
+#include "rt/display/Container.h"
 
 namespace ui {
 

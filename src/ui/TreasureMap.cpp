@@ -1,9 +1,9 @@
 #include "ui/TreasureMap.h"
 
 #include "MouseTouch.h"
-#include "anim/Tween.h"
-#include "display/Stage.h"
-#include "input/PointerEvent.h"
+#include "rt/anim/Tween.h"
+#include "rt/display/Stage.h"
+#include "rt/input/PointerEvent.h"
 #include "ui/TreasureMapButton.h"
 
 namespace ui {

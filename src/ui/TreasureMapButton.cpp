@@ -3,7 +3,7 @@
 #include "MouseTouch.h"
 #include "controller/sound/SoundCtrller.h"
 #include "events/ExEvent.h"
-#include "input/PointerEvent.h"
+#include "rt/input/PointerEvent.h"
 #include "vo/PlayAnimationData.h"
 
 namespace ui {

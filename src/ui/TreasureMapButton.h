@@ -1,6 +1,6 @@
 #pragma once
-#include "core/Object.h"
-#include "timeline/MovieClip.h"
+#include "rt/core/Object.h"
+#include "rt/timeline/MovieClip.h"
 
 namespace ui {
 

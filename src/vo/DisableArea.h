@@ -2,7 +2,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/Geometry.h"
+#include "rt/core/Geometry.h"
 #include "vo/AdjustMethod.h"
 
 namespace vo {

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "core/Geometry.h"
+#include "rt/core/Geometry.h"
 #include "vo/LineVo.h"
 
 namespace vo {

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "core/Object.h"
-#include "display/Container.h"
+#include "rt/core/Object.h"
+#include "rt/display/Container.h"
 
 namespace ui::base {
 class BaseFloor;

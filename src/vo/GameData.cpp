@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/Trace.h"
-#include "device/Device.h"
-#include "display/Container.h"
-#include "display/Stage.h"
-#include "store/Store.h"
+#include "rt/core/Trace.h"
+#include "rt/device/Device.h"
+#include "rt/display/Container.h"
+#include "rt/display/Stage.h"
+#include "rt/store/Store.h"
 
 namespace vo {
 

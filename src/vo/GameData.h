@@ -6,7 +6,7 @@
 
 #include "core/FoodListener.h"
 #include "core/Listener.h"
-#include "core/Object.h"
+#include "rt/core/Object.h"
 
 namespace rt {
 class Container;

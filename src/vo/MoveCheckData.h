@@ -1,7 +1,7 @@
 #pragma once
 #include "core/MessageData.h"
-#include "core/Object.h"
-#include "display/DisplayObject.h"
+#include "rt/core/Object.h"
+#include "rt/display/DisplayObject.h"
 
 namespace vo {
 

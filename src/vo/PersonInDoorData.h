@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "display/DisplayObject.h"
+#include "rt/display/DisplayObject.h"
 
 namespace vo {
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "display/DisplayObject.h"
+#include "rt/display/DisplayObject.h"
 #include "vo/SceneItemInfo.h"
 
 namespace ui::base {

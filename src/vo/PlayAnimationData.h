@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/Geometry.h"
+#include "rt/core/Geometry.h"
 
 namespace vo {
 

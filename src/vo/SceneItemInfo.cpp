@@ -1,7 +1,7 @@
 #include "vo/SceneItemInfo.h"
 
 #include "log.h"
-#include "registry/ClassRegistry.h"
+#include "rt/registry/ClassRegistry.h"
 #include "ui/ISceneItem.h"
 
 namespace vo {

@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "core/Geometry.h"
-#include "core/Object.h"
-#include "display/Container.h"
+#include "rt/core/Geometry.h"
+#include "rt/core/Object.h"
+#include "rt/display/Container.h"
 #include "vo/SceneItemRow.h"
 
 namespace vo {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "display/DisplayObject.h"
+#include "rt/display/DisplayObject.h"
 
 namespace vo {
 

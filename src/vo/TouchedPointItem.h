@@ -1,6 +1,6 @@
 #pragma once
-#include "core/Geometry.h"
-#include "core/Object.h"
+#include "rt/core/Geometry.h"
+#include "rt/core/Object.h"
 
 namespace rt {
 class DisplayObject;

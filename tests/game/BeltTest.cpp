@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LuggageTestFixture.h"
-#include "core/Trace.h"
+#include "rt/core/Trace.h"
 #include "ui/shiwai/Package.h"
 #include "ui/shiwai/PackageCar.h"
 #include "ui/shiwai/SecurityMachine.h"

@@ -8,10 +8,10 @@
 
 #include "GameContent.h"
 #include "ItemFixture.h"
-#include "assets/Library.h"
-#include "audio/FakeAudio.h"
+#include "rt/assets/Library.h"
+#include "rt/audio/FakeAudio.h"
 #include "controller/sound/SoundCtrller.h"
-#include "device/Analytics.h"
+#include "rt/device/Analytics.h"
 #include "ui/f1/Photo.h"
 #include "ui/f1/UCamera.h"
 #include "vo/Constant.h"

@@ -5,10 +5,10 @@
 
 #include "GameContent.h"
 #include "ItemFixture.h"
-#include "assets/Library.h"
-#include "audio/FakeAudio.h"
+#include "rt/assets/Library.h"
+#include "rt/audio/FakeAudio.h"
 #include "controller/sound/SoundCtrller.h"
-#include "registry/ClassRegistry.h"
+#include "rt/registry/ClassRegistry.h"
 #include "ui/base/PersonPanel.h"
 #include "ui/shiwai/CoffeeShop.h"
 #include "ui/shiwai/TeaCup.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "display/Container.h"
+#include "rt/display/Container.h"
 #include "events/DragEvent.h"
 #include "events/ExEvent.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "LogApp.h"
-#include "core/Trace.h"
-#include "device/Analytics.h"
+#include "rt/core/Trace.h"
+#include "rt/device/Analytics.h"
 #include "log.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/FrameLoop.h"
+#include "rt/frame/FrameLoop.h"
 #include "core/Ticker.h"
-#include "display/Stage.h"
-#include "time/Clock.h"
+#include "rt/display/Stage.h"
+#include "rt/time/Clock.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ItemFixture.h"
-#include "assets/Library.h"
-#include "audio/FakeAudio.h"
+#include "rt/assets/Library.h"
+#include "rt/audio/FakeAudio.h"
 #include "controller/sound/SoundCtrller.h"
 #include "events/ExEvent.h"
 #include "ui/base/Door.h"

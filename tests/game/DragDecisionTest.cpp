@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ItemFixture.h"
-#include "core/Trace.h"
+#include "rt/core/Trace.h"
 
 using testbed::ProbeItem;
 using Strings = std::vector<std::string>;

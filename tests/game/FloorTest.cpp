@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "ItemFixture.h"
-#include "assets/Library.h"
-#include "core/Trace.h"
-#include "registry/ClassRegistry.h"
+#include "rt/assets/Library.h"
+#include "rt/core/Trace.h"
+#include "rt/registry/ClassRegistry.h"
 #include "ui/base/BaseFloor.h"
 #include "ui/base/NormalSceneItem.h"
 #include "ui/disableShapes/Disable2Bottom.h"

@@ -6,7 +6,7 @@
 #include "GameContent.h"
 #include "SoundItemFixture.h"
 #include "controller/sound/SoundCtrller.h"
-#include "registry/ClassRegistry.h"
+#include "rt/registry/ClassRegistry.h"
 #include "ui/base/FoodItem.h"
 #include "ui/caidan/SpecialMHT.h"
 #include "ui/shangdian/BrokenCup.h"

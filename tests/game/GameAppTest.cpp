@@ -7,7 +7,7 @@
 #include "../support/game/ItemFixture.h"
 #include "GameApp.h"
 #include "ZhuanChang.h"
-#include "assets/Library.h"
+#include "rt/assets/Library.h"
 #include "events/ExEvent.h"
 #include "ui/base/BaseFloor.h"
 #include "ui/base/FoodItem.h"

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "audio/FakeAudio.h"
+#include "rt/audio/FakeAudio.h"
 #include "controller/sound/SoundCtrller.h"
 #include "core/DayNightListener.h"
-#include "time/Clock.h"
+#include "rt/time/Clock.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "device/Device.h"
-#include "store/Store.h"
+#include "rt/device/Device.h"
+#include "rt/store/Store.h"
 #include "vo/GameData.h"
 
 using vo::GameData;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Trace.h"
+#include "rt/core/Trace.h"
 #include "ui/disableShapes/Disable2Bottom.h"
 #include "ui/disableShapes/Disable2BottomLeft.h"
 #include "ui/disableShapes/Disable2BottomRight.h"

@@ -8,10 +8,10 @@
 
 #include "../support/game/ItemFixture.h"
 #include "GameApp.h"
-#include "assets/Library.h"
-#include "audio/FakeAudio.h"
+#include "rt/assets/Library.h"
+#include "rt/audio/FakeAudio.h"
 #include "controller/sound/SoundCtrller.h"
-#include "registry/ClassRegistry.h"
+#include "rt/registry/ClassRegistry.h"
 #include "ui/aiqinhai/Donut4.h"
 #include "ui/base/BaseFloor.h"
 #include "ui/base/NormalSceneItem.h"

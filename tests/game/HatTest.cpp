@@ -7,9 +7,9 @@
 
 #include "GameContent.h"
 #include "SoundItemFixture.h"
-#include "assets/Library.h"
+#include "rt/assets/Library.h"
 #include "controller/sound/SoundCtrller.h"
-#include "registry/ClassRegistry.h"
+#include "rt/registry/ClassRegistry.h"
 #include "ui/base/BookInHand.h"
 #include "ui/base/Cloth.h"
 #include "ui/base/Hat.h"

@@ -8,7 +8,7 @@
 
 #include "GameContent.h"
 #include "SoundItemFixture.h"
-#include "assets/Library.h"
+#include "rt/assets/Library.h"
 #include "controller/sound/SoundCtrller.h"
 #include "events/ExEvent.h"
 #include "ui/supermarket/JuiceMachine.h"

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "ItemFixture.h"
-#include "assets/Library.h"
-#include "audio/FakeAudio.h"
+#include "rt/assets/Library.h"
+#include "rt/audio/FakeAudio.h"
 #include "controller/sound/SoundCtrller.h"
 #include "controller/sound/ViewAndSound.h"
-#include "device/Analytics.h"
-#include "registry/ClassRegistry.h"
+#include "rt/device/Analytics.h"
+#include "rt/registry/ClassRegistry.h"
 #include "vo/Constant.h"
 
 namespace game {

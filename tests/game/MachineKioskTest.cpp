@@ -5,8 +5,8 @@
 
 #include "GameContent.h"
 #include "ItemFixture.h"
-#include "assets/Library.h"
-#include "audio/FakeAudio.h"
+#include "rt/assets/Library.h"
+#include "rt/audio/FakeAudio.h"
 #include "controller/sound/SoundCtrller.h"
 #include "ui/base/RubbishBin.h"
 #include "ui/shiwai/DengJiPai.h"

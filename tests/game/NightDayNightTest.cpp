@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "anim/Tweens.h"
-#include "app/FrameLoop.h"
-#include "audio/FakeAudio.h"
+#include "rt/anim/Tweens.h"
+#include "rt/frame/FrameLoop.h"
+#include "rt/audio/FakeAudio.h"
 #include "controller/sound/SoundCtrller.h"
 #include "core/DayNightListener.h"
-#include "display/Stage.h"
-#include "time/Clock.h"
+#include "rt/display/Stage.h"
+#include "rt/time/Clock.h"
 #include "ui/base/DayNight.h"
 
 namespace {

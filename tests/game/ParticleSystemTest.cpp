@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ItemFixture.h"
-#include "core/Trace.h"
+#include "rt/core/Trace.h"
 #include "effect/ParticleSystem.h"
 
 using effect::ParticleSystem;

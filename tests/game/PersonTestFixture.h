@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "ItemFixture.h"
-#include "assets/Library.h"
-#include "audio/Audio.h"
-#include "audio/FakeAudio.h"
+#include "rt/assets/Library.h"
+#include "rt/audio/Audio.h"
+#include "rt/audio/FakeAudio.h"
 #include "controller/sound/SoundCtrller.h"
-#include "core/Trace.h"
-#include "registry/ClassRegistry.h"
+#include "rt/core/Trace.h"
+#include "rt/registry/ClassRegistry.h"
 #include "ui/base/EatMouth.h"
 #include "ui/base/FoodItem.h"
 #include "ui/base/Hat.h"

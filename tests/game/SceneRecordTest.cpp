@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Trace.h"
-#include "display/Stage.h"
-#include "registry/ClassRegistry.h"
+#include "rt/core/Trace.h"
+#include "rt/display/Stage.h"
+#include "rt/registry/ClassRegistry.h"
 #include "ui/ISceneItem.h"
 #include "ui/base/IStaticObj.h"
 #include "ui/base/InteractiveObj.h"

@@ -2,8 +2,8 @@
 
 #include "controller/AutoResize.h"
 #include "controller/ScreenSolution.h"
-#include "display/Container.h"
-#include "display/Stage.h"
+#include "rt/display/Container.h"
+#include "rt/display/Stage.h"
 
 using controller::AutoResize;
 using controller::ScreenSolution;

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "controller/ScreenSolution.h"
-#include "device/Device.h"
-#include "display/Container.h"
+#include "rt/device/Device.h"
+#include "rt/display/Container.h"
 
 using controller::ScreenSolution;
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "app/FrameLoop.h"
-#include "audio/Audio.h"
-#include "audio/FakeAudio.h"
+#include "rt/frame/FrameLoop.h"
+#include "rt/audio/Audio.h"
+#include "rt/audio/FakeAudio.h"
 #include "controller/sound/SoundCtrller.h"
 #include "controller/sound/SoundIds.h"
-#include "core/Trace.h"
-#include "display/Stage.h"
-#include "time/Clock.h"
+#include "rt/core/Trace.h"
+#include "rt/display/Stage.h"
+#include "rt/time/Clock.h"
 
 using controller::sound::SoundCtrller;
 using controller::sound::SoundIds;

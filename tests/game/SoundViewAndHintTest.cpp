@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "app/FrameLoop.h"
-#include "audio/Audio.h"
-#include "audio/FakeAudio.h"
+#include "rt/frame/FrameLoop.h"
+#include "rt/audio/Audio.h"
+#include "rt/audio/FakeAudio.h"
 #include "controller/ScreenSolution.h"
 #include "controller/sound/SoundCtrller.h"
 #include "controller/sound/SoundHintController.h"
 #include "controller/sound/ViewAndSound.h"
 #include "core/Ticker.h"
-#include "core/Trace.h"
-#include "display/Container.h"
-#include "display/Stage.h"
-#include "input/PointerEvent.h"
-#include "time/Clock.h"
+#include "rt/core/Trace.h"
+#include "rt/display/Container.h"
+#include "rt/display/Stage.h"
+#include "rt/input/PointerEvent.h"
+#include "rt/time/Clock.h"
 
 using controller::sound::SoundCtrller;
 using controller::sound::SoundHintController;

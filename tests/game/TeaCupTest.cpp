@@ -6,8 +6,8 @@
 
 #include "GameContent.h"
 #include "ItemFixture.h"
-#include "assets/Library.h"
-#include "audio/FakeAudio.h"
+#include "rt/assets/Library.h"
+#include "rt/audio/FakeAudio.h"
 #include "controller/sound/SoundCtrller.h"
 #include "ui/base/FoodItem.h"
 #include "ui/shiwai/ITeaPot.h"

@@ -8,10 +8,10 @@
 
 #include "GameContent.h"
 #include "ItemFixture.h"
-#include "assets/Library.h"
-#include "audio/FakeAudio.h"
+#include "rt/assets/Library.h"
+#include "rt/audio/FakeAudio.h"
 #include "controller/sound/SoundCtrller.h"
-#include "registry/ClassRegistry.h"
+#include "rt/registry/ClassRegistry.h"
 #include "ui/base/FoodItem.h"
 #include "ui/base/SmallPerson.h"
 #include "ui/f1/Cup.h"

@@ -9,7 +9,7 @@
 
 #include "GameContent.h"
 #include "SoundItemFixture.h"
-#include "assets/Library.h"
+#include "rt/assets/Library.h"
 #include "controller/sound/SoundCtrller.h"
 #include "ui/f1/Cup.h"
 #include "ui/shiwai/TeaCup.h"

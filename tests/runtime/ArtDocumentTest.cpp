@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "assets/Library.h"
-#include "core/Trace.h"
-#include "display/Bitmap.h"
-#include "display/TextField.h"
-#include "timeline/MovieClip.h"
+#include "rt/assets/Library.h"
+#include "rt/core/Trace.h"
+#include "rt/display/Bitmap.h"
+#include "rt/display/TextField.h"
+#include "rt/timeline/MovieClip.h"
 
 using namespace rt;
 

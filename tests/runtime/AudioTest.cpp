@@ -10,14 +10,14 @@
 #include <optional>
 #include <thread>
 
-#include "audio/Audio.h"
-#include "audio/FakeAudio.h"
-#include "audio/MixerAudio.h"
-#include "audio/SilentAudio.h"
-#include "audio/SoundGen.h"
-#include "core/MainQueue.h"
-#include "core/Trace.h"
-#include "time/Clock.h"
+#include "rt/audio/Audio.h"
+#include "rt/audio/FakeAudio.h"
+#include "rt/audio/MixerAudio.h"
+#include "rt/audio/SilentAudio.h"
+#include "rt/audio/SoundGen.h"
+#include "rt/core/MainQueue.h"
+#include "rt/core/Trace.h"
+#include "rt/time/Clock.h"
 
 using namespace rt;
 namespace fs = std::filesystem;

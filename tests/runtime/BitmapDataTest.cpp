@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/Trace.h"
-#include "display/Bitmap.h"
-#include "display/Container.h"
-#include "display/Stage.h"
-#include "render/Renderer.h"
+#include "rt/core/Trace.h"
+#include "rt/display/Bitmap.h"
+#include "rt/display/Container.h"
+#include "rt/display/Stage.h"
+#include "rt/render/Renderer.h"
 
 using namespace rt;
 

@@ -2,14 +2,14 @@
 
 #include <set>
 
-#include "anim/Tween.h"
-#include "anim/Tweens.h"
-#include "app/FrameLoop.h"
-#include "display/Stage.h"
-#include "events/EventDispatcher.h"
-#include "time/Clock.h"
-#include "time/Random.h"
-#include "time/Timers.h"
+#include "rt/anim/Tween.h"
+#include "rt/anim/Tweens.h"
+#include "rt/frame/FrameLoop.h"
+#include "rt/display/Stage.h"
+#include "rt/events/EventDispatcher.h"
+#include "rt/time/Clock.h"
+#include "rt/time/Random.h"
+#include "rt/time/Timers.h"
 
 using namespace rt;
 

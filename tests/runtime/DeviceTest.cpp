@@ -1,11 +1,11 @@
 // Device facts, the alert dialog and the analytics sink.
 #include <gtest/gtest.h>
 
-#include "core/MainQueue.h"
-#include "core/Trace.h"
-#include "device/Analytics.h"
-#include "device/Device.h"
-#include "device/Dialog.h"
+#include "rt/core/MainQueue.h"
+#include "rt/core/Trace.h"
+#include "rt/device/Analytics.h"
+#include "rt/device/Device.h"
+#include "rt/device/Dialog.h"
 
 using namespace rt;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/Trace.h"
-#include "display/Container.h"
-#include "display/Stage.h"
+#include "rt/core/Trace.h"
+#include "rt/display/Container.h"
+#include "rt/display/Stage.h"
 
 using namespace rt;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "display/Container.h"
-#include "display/Stage.h"
+#include "rt/display/Container.h"
+#include "rt/display/Stage.h"
 
 using namespace rt;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/MainQueue.h"
-#include "core/Trace.h"
-#include "ext/Extension.h"
+#include "rt/core/MainQueue.h"
+#include "rt/core/Trace.h"
+#include "rt/ext/Extension.h"
 
 using namespace rt;
 using nlohmann::json;

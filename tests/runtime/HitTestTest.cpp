@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "core/Trace.h"
-#include "display/Bitmap.h"
-#include "display/Container.h"
-#include "display/Stage.h"
-#include "display/TextField.h"
-#include "input/PointerInput.h"
+#include "rt/core/Trace.h"
+#include "rt/display/Bitmap.h"
+#include "rt/display/Container.h"
+#include "rt/display/Stage.h"
+#include "rt/display/TextField.h"
+#include "rt/input/PointerInput.h"
 
 using namespace rt;
 

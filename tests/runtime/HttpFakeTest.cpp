@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "core/MainQueue.h"
-#include "core/Trace.h"
-#include "net/FakeHttp.h"
-#include "net/Json.h"
-#include "net/Reachability.h"
-#include "time/Clock.h"
+#include "rt/core/MainQueue.h"
+#include "rt/core/Trace.h"
+#include "rt/net/FakeHttp.h"
+#include "rt/net/Json.h"
+#include "rt/net/Reachability.h"
+#include "rt/time/Clock.h"
 
 using namespace rt;
 using nlohmann::json;

@@ -4,9 +4,9 @@
 #include <thread>
 
 #include "../support/LoopbackServer.h"
-#include "core/MainQueue.h"
-#include "net/CurlHttp.h"
-#include "net/Reachability.h"
+#include "rt/core/MainQueue.h"
+#include "rt/net/CurlHttp.h"
+#include "rt/net/Reachability.h"
 
 using namespace rt;
 using testsupport::LoopbackServer;

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "assets/Library.h"
-#include "assets/Packages.h"
-#include "core/MainQueue.h"
-#include "net/FakeHttp.h"
-#include "time/Clock.h"
+#include "rt/assets/Library.h"
+#include "rt/assets/Packages.h"
+#include "rt/core/MainQueue.h"
+#include "rt/net/FakeHttp.h"
+#include "rt/time/Clock.h"
 
 using namespace rt;
 namespace fs = std::filesystem;

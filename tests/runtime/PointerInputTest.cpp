@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/FrameLoop.h"
-#include "display/Container.h"
-#include "display/Stage.h"
-#include "input/PointerEvent.h"
-#include "input/PointerInput.h"
-#include "time/Clock.h"
+#include "rt/frame/FrameLoop.h"
+#include "rt/display/Container.h"
+#include "rt/display/Stage.h"
+#include "rt/input/PointerEvent.h"
+#include "rt/input/PointerInput.h"
+#include "rt/time/Clock.h"
 
 using namespace rt;
 

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <limits>
 
-#include "core/Trace.h"
-#include "display/Bitmap.h"
-#include "display/Container.h"
-#include "display/Stage.h"
-#include "display/TextField.h"
-#include "render/Renderer.h"
+#include "rt/core/Trace.h"
+#include "rt/display/Bitmap.h"
+#include "rt/display/Container.h"
+#include "rt/display/Stage.h"
+#include "rt/display/TextField.h"
+#include "rt/render/Renderer.h"
 
 using namespace rt;
 

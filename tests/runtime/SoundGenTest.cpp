@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "audio/SoundGen.h"
-#include "audio/SoundPackage.h"
-#include "core/Trace.h"
+#include "rt/audio/SoundGen.h"
+#include "rt/audio/SoundPackage.h"
+#include "rt/core/Trace.h"
 
 using namespace rt;
 namespace fs = std::filesystem;

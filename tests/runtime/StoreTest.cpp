@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/Trace.h"
-#include "store/Store.h"
+#include "rt/core/Trace.h"
+#include "rt/store/Store.h"
 
 using namespace rt;
 using nlohmann::json;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/Trace.h"
-#include "display/Bitmap.h"
-#include "display/Stage.h"
-#include "display/TextField.h"
-#include "render/Renderer.h"
+#include "rt/core/Trace.h"
+#include "rt/display/Bitmap.h"
+#include "rt/display/Stage.h"
+#include "rt/display/TextField.h"
+#include "rt/render/Renderer.h"
 
 using namespace rt;
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "app/FrameLoop.h"
-#include "assets/Library.h"
-#include "audio/Audio.h"
-#include "core/Trace.h"
-#include "display/Stage.h"
-#include "registry/ClassRegistry.h"
-#include "time/Clock.h"
-#include "timeline/MovieClip.h"
+#include "rt/frame/FrameLoop.h"
+#include "rt/assets/Library.h"
+#include "rt/audio/Audio.h"
+#include "rt/core/Trace.h"
+#include "rt/display/Stage.h"
+#include "rt/registry/ClassRegistry.h"
+#include "rt/time/Clock.h"
+#include "rt/timeline/MovieClip.h"
 
 using namespace rt;
 

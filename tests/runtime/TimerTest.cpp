@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/Trace.h"
-#include "display/Container.h"
-#include "time/Clock.h"
-#include "time/Timers.h"
+#include "rt/core/Trace.h"
+#include "rt/display/Container.h"
+#include "rt/time/Clock.h"
+#include "rt/time/Timers.h"
 
 using namespace rt;
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "anim/Tween.h"
-#include "anim/Tweens.h"
-#include "core/Trace.h"
-#include "display/Container.h"
-#include "time/Clock.h"
+#include "rt/anim/Tween.h"
+#include "rt/anim/Tweens.h"
+#include "rt/core/Trace.h"
+#include "rt/display/Container.h"
+#include "rt/time/Clock.h"
 
 using namespace rt;
 

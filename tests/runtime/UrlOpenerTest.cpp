@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/Trace.h"
-#include "device/UrlOpener.h"
+#include "rt/core/Trace.h"
+#include "rt/device/UrlOpener.h"
 
 using namespace rt;
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "app/App.h"
-#include "app/FrameLoop.h"
-#include "app/FramePacer.h"
-#include "display/Stage.h"
-#include "input/PointerInput.h"
-#include "platform/headless/HeadlessRunner.h"
-#include "platform/headless/Scenario.h"
-#include "time/Clock.h"
+#include "rt/app/App.h"
+#include "rt/frame/FrameLoop.h"
+#include "rt/frame/FramePacer.h"
+#include "rt/display/Stage.h"
+#include "rt/input/PointerInput.h"
+#include "rt/platform/headless/HeadlessRunner.h"
+#include "rt/platform/headless/Scenario.h"
+#include "rt/time/Clock.h"
 
 using namespace rt;
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "audio/SoundGen.h"
+#include "rt/audio/SoundGen.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "audio/Audio.h"
-#include "core/Object.h"
+#include "rt/audio/Audio.h"
+#include "rt/core/Object.h"
 
 namespace controller::sound {
 

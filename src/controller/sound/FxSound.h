@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <string>
 
-#include "audio/Audio.h"
+#include "rt/audio/Audio.h"
 #include "controller/sound/SoundCallback.h"
-#include "core/Object.h"
+#include "rt/core/Object.h"
 
 namespace controller::sound {
 

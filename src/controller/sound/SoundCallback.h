@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/Object.h"
+#include "rt/core/Object.h"
 
 namespace controller::sound {
 

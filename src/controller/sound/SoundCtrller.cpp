@@ -1,9 +1,9 @@
 #include "controller/sound/SoundCtrller.h"
 
-#include "audio/Audio.h"
+#include "rt/audio/Audio.h"
 #include "controller/sound/FxSound.h"
 #include "log.h"
-#include "time/Random.h"
+#include "rt/time/Random.h"
 
 namespace controller::sound {
 

@@ -3,9 +3,9 @@
 #include "MouseTouch.h"
 #include "controller/sound/SoundCtrller.h"
 #include "core/Ticker.h"
-#include "display/Stage.h"
-#include "input/PointerEvent.h"
-#include "time/Clock.h"
+#include "rt/display/Stage.h"
+#include "rt/input/PointerEvent.h"
+#include "rt/time/Clock.h"
 
 namespace controller::sound {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "core/Object.h"
+#include "rt/core/Object.h"
 #include "core/TickInfo.h"
-#include "events/EventDispatcher.h"
+#include "rt/events/EventDispatcher.h"
 
 namespace rt {
 class Stage;

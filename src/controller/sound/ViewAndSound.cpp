@@ -5,7 +5,7 @@
 #include "controller/ScreenSolution.h"
 #include "controller/sound/SoundCtrller.h"
 #include "core/Ticker.h"
-#include "core/Trace.h"
+#include "rt/core/Trace.h"
 
 namespace controller::sound {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "controller/sound/ViewSoundItem.h"
-#include "core/Object.h"
+#include "rt/core/Object.h"
 #include "core/TickInfo.h"
 
 namespace controller::sound {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "core/Object.h"
-#include "display/DisplayObject.h"
+#include "rt/core/Object.h"
+#include "rt/display/DisplayObject.h"
 
 namespace controller::sound {
 

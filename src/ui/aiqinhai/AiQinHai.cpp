@@ -2,7 +2,7 @@
 
 #include "events/ExEvent.h"
 #include "log.h"
-#include "registry/ClassRegistry.h"
+#include "rt/registry/ClassRegistry.h"
 #include "ui/base/InteractiveObj.h"
 #include "vo/AiQinHaiItems.h"
 #include "vo/StagePointData.h"

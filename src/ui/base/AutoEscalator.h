@@ -4,7 +4,7 @@
 
 #include "core/MessageData.h"
 #include "core/TickInfo.h"
-#include "timeline/MovieClip.h"
+#include "rt/timeline/MovieClip.h"
 #include "vo/LineVo.h"
 
 namespace ui::base {

@@ -1,7 +1,7 @@
 #include "ui/base/BalloonBomb.h"
 
-#include "anim/Tween.h"
-#include "events/Event.h"
+#include "rt/anim/Tween.h"
+#include "rt/events/Event.h"
 
 namespace ui::base {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "timeline/MovieClip.h"
+#include "rt/timeline/MovieClip.h"
 
 namespace ui::base {
 

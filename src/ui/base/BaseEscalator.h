@@ -2,7 +2,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/Geometry.h"
+#include "rt/core/Geometry.h"
 #include "ui/base/DropContainer.h"
 
 namespace ui::base {

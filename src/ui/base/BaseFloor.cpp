@@ -5,7 +5,7 @@
 
 #include "controller/ScreenSolution.h"
 #include "log.h"
-#include "registry/ClassRegistry.h"
+#include "rt/registry/ClassRegistry.h"
 #include "ui/ISceneItem.h"
 #include "ui/base/DayNight.h"
 #include "ui/base/DropSearch.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Geometry.h"
-#include "display/Bitmap.h"
-#include "timeline/MovieClip.h"
+#include "rt/core/Geometry.h"
+#include "rt/display/Bitmap.h"
+#include "rt/timeline/MovieClip.h"
 #include "vo/DisableArea.h"
 #include "vo/DisableTrapezoid.h"
 #include "vo/SceneItemInfo.h"

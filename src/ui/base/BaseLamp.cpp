@@ -4,7 +4,7 @@
 #include "controller/sound/SoundCtrller.h"
 #include "controller/sound/SoundIds.h"
 #include "events/ExEvent.h"
-#include "input/PointerEvent.h"
+#include "rt/input/PointerEvent.h"
 #include "vo/LampData.h"
 
 namespace ui::base {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "core/Geometry.h"
-#include "timeline/MovieClip.h"
+#include "rt/core/Geometry.h"
+#include "rt/timeline/MovieClip.h"
 #include "ui/ISceneItem.h"
 
 namespace ui::base {

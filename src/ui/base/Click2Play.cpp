@@ -2,7 +2,7 @@
 
 #include "MouseTouch.h"
 #include "controller/sound/SoundCtrller.h"
-#include "input/PointerEvent.h"
+#include "rt/input/PointerEvent.h"
 
 namespace ui::base {
 

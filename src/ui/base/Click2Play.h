@@ -2,8 +2,8 @@
 #include <optional>
 #include <string>
 
-#include "core/Geometry.h"
-#include "timeline/MovieClip.h"
+#include "rt/core/Geometry.h"
+#include "rt/timeline/MovieClip.h"
 #include "ui/ISceneItem.h"
 
 namespace ui::base {

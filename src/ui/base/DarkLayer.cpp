@@ -2,7 +2,7 @@
 
 #include "controller/ScreenSolution.h"
 #include "core/DayNightListener.h"
-#include "display/Container.h"
+#include "rt/display/Container.h"
 #include "log.h"
 
 namespace ui::base {

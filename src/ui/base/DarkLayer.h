@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/DayNightData.h"
-#include "timeline/MovieClip.h"
+#include "rt/timeline/MovieClip.h"
 
 namespace rt {
 class Shape;

@@ -1,6 +1,6 @@
 #include "ui/base/DayNight.h"
 
-#include "anim/Tween.h"
+#include "rt/anim/Tween.h"
 #include "core/DayNightListener.h"
 
 namespace ui::base {

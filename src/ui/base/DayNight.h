@@ -1,6 +1,6 @@
 #pragma once
 #include "core/DayNightData.h"
-#include "display/Container.h"
+#include "rt/display/Container.h"
 
 namespace ui::base {
 

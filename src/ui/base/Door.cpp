@@ -1,7 +1,7 @@
 #include "ui/base/Door.h"
 
 #include "MouseClick.h"
-#include "anim/Tween.h"
+#include "rt/anim/Tween.h"
 #include "controller/sound/SoundCtrller.h"
 #include "controller/sound/SoundIds.h"
 #include "core/Ticker.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Geometry.h"
-#include "timeline/MovieClip.h"
+#include "rt/core/Geometry.h"
+#include "rt/timeline/MovieClip.h"
 #include "ui/ISceneItem.h"
 #include "ui/base/IDropHandler.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "display/Container.h"
+#include "rt/display/Container.h"
 #include "ui/base/IDropHandler.h"
 #include "ui/base/InteractiveObj.h"
 #include "vo/TouchedPointItem.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/Geometry.h"
+#include "rt/core/Geometry.h"
 
 namespace rt {
 class Container;

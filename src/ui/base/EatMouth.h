@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/TickInfo.h"
-#include "timeline/MovieClip.h"
+#include "rt/timeline/MovieClip.h"
 
 namespace ui::base {
 

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "core/MessageData.h"
-#include "core/Object.h"
-#include "display/DisplayObject.h"
+#include "rt/core/Object.h"
+#include "rt/display/DisplayObject.h"
 #include "ui/base/IEatable.h"
 #include "ui/base/InteractiveObj.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Geometry.h"
+#include "rt/core/Geometry.h"
 #include "core/TickInfo.h"
-#include "timeline/MovieClip.h"
+#include "rt/timeline/MovieClip.h"
 #include "ui/ISceneItem.h"
 #include "vo/ItemAction.h"
 #include "vo/PropVo.h"

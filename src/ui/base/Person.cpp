@@ -6,10 +6,10 @@
 #include <numbers>
 
 #include "MouseTouch.h"
-#include "anim/Tween.h"
+#include "rt/anim/Tween.h"
 #include "controller/sound/SoundCtrller.h"
 #include "core/Ticker.h"
-#include "input/PointerEvent.h"
+#include "rt/input/PointerEvent.h"
 #include "log.h"
 #include "ui/RewardsCollection.h"
 #include "ui/base/BookInHand.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Geometry.h"
+#include "rt/core/Geometry.h"
 #include "core/MessageData.h"
 #include "core/TickInfo.h"
 #include "ui/base/InteractiveContainer.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "timeline/MovieClip.h"
+#include "rt/timeline/MovieClip.h"
 
 namespace ui::base {
 

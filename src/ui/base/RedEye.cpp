@@ -1,7 +1,7 @@
 #include "ui/base/RedEye.h"
 
-#include "anim/Ease.h"
-#include "anim/Tween.h"
+#include "rt/anim/Ease.h"
+#include "rt/anim/Tween.h"
 #include "ui/base/Person.h"
 
 namespace ui::base {

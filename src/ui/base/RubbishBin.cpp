@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "anim/Tween.h"
+#include "rt/anim/Tween.h"
 #include "controller/sound/SoundCtrller.h"
 #include "log.h"
 #include "ui/base/DropSearch.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <optional>
 
-#include "core/Geometry.h"
-#include "display/Container.h"
+#include "rt/core/Geometry.h"
+#include "rt/display/Container.h"
 
 namespace ui::base {
 

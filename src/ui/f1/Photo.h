@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "display/Bitmap.h"
+#include "rt/display/Bitmap.h"
 #include "ui/base/InteractiveObj.h"
 
 namespace ui::f1 {

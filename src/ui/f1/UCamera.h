@@ -2,10 +2,10 @@
 #include <memory>
 #include <optional>
 
-#include "core/Geometry.h"
+#include "rt/core/Geometry.h"
 #include "core/TickInfo.h"
-#include "display/Bitmap.h"
-#include "timeline/MovieClip.h"
+#include "rt/display/Bitmap.h"
+#include "rt/timeline/MovieClip.h"
 #include "ui/base/DropContainer.h"
 
 namespace ui::f1 {

@@ -2,9 +2,9 @@
 
 #include "MouseClick.h"
 #include "MouseTouch.h"
-#include "anim/Tween.h"
+#include "rt/anim/Tween.h"
 #include "controller/sound/SoundCtrller.h"
-#include "input/PointerEvent.h"
+#include "rt/input/PointerEvent.h"
 #include "log.h"
 #include "ui/base/DropSearch.h"
 #include "ui/shiwai/Money.h"

@@ -2,9 +2,9 @@
 
 #include "MouseTouch.h"
 #include "events/DragEvent.h"
-#include "input/PointerEvent.h"
+#include "rt/input/PointerEvent.h"
 #include "log.h"
-#include "registry/ClassRegistry.h"
+#include "rt/registry/ClassRegistry.h"
 #include "ui/base/InteractiveObj.h"
 #include "vo/TouchedPointItem.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Geometry.h"
+#include "rt/core/Geometry.h"
 #include "ui/base/DropContainer.h"
 
 namespace ui::base {

@@ -1,6 +1,6 @@
 #include "ui/shiwai/Bubble.h"
 
-#include "anim/Tween.h"
+#include "rt/anim/Tween.h"
 #include "vo/Constant.h"
 
 namespace ui::shiwai {

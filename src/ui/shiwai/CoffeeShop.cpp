@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "MouseClick.h"
-#include "anim/Tween.h"
+#include "rt/anim/Tween.h"
 #include "controller/sound/SoundCtrller.h"
 #include "core/Ticker.h"
 #include "log.h"
-#include "registry/ClassRegistry.h"
+#include "rt/registry/ClassRegistry.h"
 #include "ui/base/IEatable.h"
 #include "ui/base/InteractiveObj.h"
 #include "ui/base/Person.h"

@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/Geometry.h"
+#include "rt/core/Geometry.h"
 #include "core/TickInfo.h"
-#include "timeline/MovieClip.h"
+#include "rt/timeline/MovieClip.h"
 #include "ui/base/DropContainer.h"
 
 class MouseClick;

@@ -1,7 +1,7 @@
 #include "ui/shiwai/DaLaBa.h"
 
 #include "controller/sound/SoundCtrller.h"
-#include "time/Random.h"
+#include "rt/time/Random.h"
 
 namespace ui::shiwai {
 

@@ -1,9 +1,9 @@
 #include "ui/shiwai/DayNightSwitcher.h"
 
 #include "MouseTouch.h"
-#include "anim/Tween.h"
+#include "rt/anim/Tween.h"
 #include "core/DayNightListener.h"
-#include "input/PointerEvent.h"
+#include "rt/input/PointerEvent.h"
 #include "log.h"
 
 namespace ui::shiwai {

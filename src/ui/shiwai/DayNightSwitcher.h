@@ -1,7 +1,7 @@
 #pragma once
 #include "core/DayNightData.h"
-#include "display/DisplayObject.h"
-#include "timeline/MovieClip.h"
+#include "rt/display/DisplayObject.h"
+#include "rt/timeline/MovieClip.h"
 
 namespace ui::shiwai {
 

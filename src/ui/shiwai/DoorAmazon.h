@@ -1,5 +1,5 @@
 #pragma once
-#include "core/Geometry.h"
+#include "rt/core/Geometry.h"
 #include "ui/base/Door.h"
 
 namespace ui::shiwai {

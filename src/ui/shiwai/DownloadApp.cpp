@@ -1,7 +1,7 @@
 #include "ui/shiwai/DownloadApp.h"
 
 #include "MouseClick.h"
-#include "device/UrlOpener.h"
+#include "rt/device/UrlOpener.h"
 #include "log.h"
 
 namespace ui::shiwai {

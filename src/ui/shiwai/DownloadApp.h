@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Geometry.h"
+#include "rt/core/Geometry.h"
 #include "ui/base/NormalSceneItem.h"
 
 class MouseClick;

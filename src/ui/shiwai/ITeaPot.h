@@ -1,7 +1,7 @@
 #pragma once
 #include "core/Listener.h"
 #include "core/MessageData.h"
-#include "core/Object.h"
+#include "rt/core/Object.h"
 
 namespace ui::base {
 class InteractiveObj;

@@ -1,6 +1,6 @@
 #include "ui/shiwai/KaiMenZhiShi.h"
 
-#include "events/Event.h"
+#include "rt/events/Event.h"
 
 namespace ui::shiwai {
 

@@ -1,6 +1,6 @@
 #include "ui/shiwai/KeepPlace.h"
 
-#include "display/Container.h"
+#include "rt/display/Container.h"
 #include "ui/base/DropSearch.h"
 
 namespace ui::shiwai {

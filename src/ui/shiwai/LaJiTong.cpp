@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "anim/Tween.h"
+#include "rt/anim/Tween.h"
 #include "controller/sound/SoundCtrller.h"
 #include "ui/base/InteractiveObj.h"
 #include "ui/shiwai/KeepPlace.h"

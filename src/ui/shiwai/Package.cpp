@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "MouseTouch.h"
-#include "input/PointerEvent.h"
+#include "rt/input/PointerEvent.h"
 #include "log.h"
-#include "registry/ClassRegistry.h"
+#include "rt/registry/ClassRegistry.h"
 #include "ui/base/DropSearch.h"
 #include "ui/shiwai/DiaoPai.h"
 #include "ui/shiwai/SecurityMachine.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "timeline/MovieClip.h"
+#include "rt/timeline/MovieClip.h"
 #include "ui/base/InteractiveContainer.h"
 
 namespace ui::shiwai {

@@ -1,7 +1,7 @@
 #include "ui/shiwai/PackageCenter.h"
 
 #include "log.h"
-#include "registry/ClassRegistry.h"
+#include "rt/registry/ClassRegistry.h"
 #include "ui/base/DropSearch.h"
 #include "ui/base/InteractiveObj.h"
 #include "vo/Constant.h"

@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/Geometry.h"
-#include "display/Container.h"
+#include "rt/core/Geometry.h"
+#include "rt/display/Container.h"
 
 namespace ui::base {
 class IDropHandler;

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/Object.h"
+#include "rt/core/Object.h"
 #include "core/TickInfo.h"
-#include "timeline/MovieClip.h"
+#include "rt/timeline/MovieClip.h"
 #include "ui/base/DropContainer.h"
 
 namespace ui::base {

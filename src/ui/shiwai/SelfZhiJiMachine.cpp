@@ -1,12 +1,12 @@
 #include "ui/shiwai/SelfZhiJiMachine.h"
 
 #include "MouseTouch.h"
-#include "anim/Tween.h"
+#include "rt/anim/Tween.h"
 #include "controller/ScreenSolution.h"
 #include "controller/sound/SoundCtrller.h"
-#include "input/PointerEvent.h"
+#include "rt/input/PointerEvent.h"
 #include "log.h"
-#include "time/Clock.h"
+#include "rt/time/Clock.h"
 #include "ui/shiwai/DengJiPai.h"
 
 namespace ui::shiwai {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "core/Geometry.h"
-#include "timeline/MovieClip.h"
+#include "rt/core/Geometry.h"
+#include "rt/timeline/MovieClip.h"
 #include "ui/base/DropContainer.h"
 #include "ui/base/IStaticObj.h"
 

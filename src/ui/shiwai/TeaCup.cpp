@@ -1,7 +1,7 @@
 #include "ui/shiwai/TeaCup.h"
 
 #include "controller/sound/SoundCtrller.h"
-#include "input/PointerEvent.h"
+#include "rt/input/PointerEvent.h"
 #include "log.h"
 #include "ui/base/FoodItem.h"
 #include "ui/shiwai/ITeaPot.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "core/Geometry.h"
-#include "timeline/MovieClip.h"
+#include "rt/core/Geometry.h"
+#include "rt/timeline/MovieClip.h"
 #include "ui/base/IDrinkable.h"
 #include "ui/base/InteractiveContainer.h"
 

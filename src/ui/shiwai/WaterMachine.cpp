@@ -2,7 +2,7 @@
 
 #include "MouseTouch.h"
 #include "controller/sound/SoundCtrller.h"
-#include "input/PointerEvent.h"
+#include "rt/input/PointerEvent.h"
 #include "log.h"
 #include "ui/base/InteractiveObj.h"
 #include "ui/f1/Cup.h"

@@ -2,7 +2,7 @@
 
 #include "controller/ScreenSolution.h"
 #include "controller/sound/SoundCtrller.h"
-#include "time/Clock.h"
+#include "rt/time/Clock.h"
 
 namespace ui::shiwai {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/Geometry.h"
+#include "rt/core/Geometry.h"
 #include "ui/base/FoodItem.h"
 
 namespace ui::shiwai {

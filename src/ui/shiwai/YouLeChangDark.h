@@ -1,5 +1,5 @@
 #pragma once
-#include "display/DisplayObject.h"
+#include "rt/display/DisplayObject.h"
 #include "ui/base/DarkLayer.h"
 
 namespace ui::shiwai {

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "timeline/MovieClip.h"
+#include "rt/timeline/MovieClip.h"
 #include "ui/base/IDrinkable.h"
 #include "ui/base/InteractiveObj.h"
 

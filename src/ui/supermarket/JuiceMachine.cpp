@@ -6,7 +6,7 @@
 #include "core/Ticker.h"
 #include "events/ExEvent.h"
 #include "log.h"
-#include "timeline/MovieClip.h"
+#include "rt/timeline/MovieClip.h"
 #include "ui/base/InteractiveObj.h"
 #include "vo/Constant.h"
 #include "vo/TouchedPointItem.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/Geometry.h"
+#include "rt/core/Geometry.h"
 #include "core/TickInfo.h"
 #include "ui/base/DropContainer.h"
 

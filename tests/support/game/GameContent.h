@@ -2,8 +2,8 @@
 // The game's classes and art, loaded once for the whole test run.
 #include <string>
 
-#include "assets/Library.h"
-#include "registry/ClassRegistry.h"
+#include "rt/assets/Library.h"
+#include "rt/registry/ClassRegistry.h"
 
 namespace game {
 void registerGameClasses();

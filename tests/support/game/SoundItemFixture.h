@@ -4,8 +4,8 @@
 #include <string>
 
 #include "ItemFixture.h"
-#include "audio/Audio.h"
-#include "audio/FakeAudio.h"
+#include "rt/audio/Audio.h"
+#include "rt/audio/FakeAudio.h"
 #include "controller/sound/SoundCtrller.h"
 
 namespace testbed {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Geometry.h"
-#include "timeline/MovieClip.h"
+#include "rt/core/Geometry.h"
+#include "rt/timeline/MovieClip.h"
 #include "vo/DisableArea.h"
 #include "vo/SceneItemInfo.h"
 

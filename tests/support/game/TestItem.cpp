@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "display/Container.h"
+#include "rt/display/Container.h"
 #include "log.h"
 
 namespace testbed {

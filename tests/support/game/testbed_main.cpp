@@ -1,8 +1,8 @@
 // The test bed: the game's classes with a stand-in floor as the document
 // clip, so items and drop targets can be played with before the real floor.
 #include "TestFloor.h"
-#include "app/App.h"
-#include "registry/ClassRegistry.h"
+#include "rt/app/App.h"
+#include "rt/registry/ClassRegistry.h"
 
 namespace game {
 void registerGameClasses();

@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rt/core/Geometry.h"
+#include "rt/display/DisplayObject.h"
+
+namespace rt {
+
+// Pixels: premultiplied ARGB32, row-major, stride = width * 4 (cairo's
+// CAIRO_FORMAT_ARGB32 layout).
+class BitmapData {
+public:
+    // Filled with a colour given as 0xAARRGGBB (unpremultiplied).
+    BitmapData(int width, int height, uint32_t argb = 0x00000000);
+    ~BitmapData();
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Rect rect() const { return {0, 0, double(width_), double(height_)}; }
+    uint32_t* pixels() { return pixels_.data(); }
+    const uint32_t* pixels() const { return pixels_.data(); }
+    // 0xAARRGGBB, unpremultiplied; 0 outside.
+    uint32_t getPixel32(int x, int y) const;
+    void fill(uint32_t argb);
+    std::shared_ptr<BitmapData> clone() const;
+    void copyFrom(const BitmapData& src);
+
+    // Renders source in its own coordinates (its own transform, alpha,
+    // visibility, scroll rectangle, mask and blend mode ignored) through the
+    // matrix, over what is already here.
+    void draw(const DisplayObject& source, const Matrix& matrix = {}, bool smoothing = false);
+
+    // Bumps when the pixels change (renderers key caches on it).
+    uint64_t version() const { return version_; }
+    void touch();
+
+    // Reads a PNG file; null (with a trace) when unreadable.
+    static std::shared_ptr<BitmapData> loadPng(const std::string& path);
+    bool savePng(const std::string& path) const;
+
+private:
+    int width_, height_;
+    std::vector<uint32_t> pixels_;
+    uint64_t version_ = 0;
+};
+
+using BitmapDataPtr = std::shared_ptr<BitmapData>;
+
+// Shows bitmap data at its position; hit by its rectangle, never a target.
+class Bitmap : public DisplayObject {
+public:
+    explicit Bitmap(BitmapDataPtr data = nullptr, bool smoothing = false);
+    const BitmapDataPtr& bitmapData() const { return data_; }
+    void setBitmapData(BitmapDataPtr data);
+    bool smoothing() const { return smoothing_; }
+    void setSmoothing(bool s) { smoothing_ = s; }
+    Rect ownContentBounds() const override { return data_ ? data_->rect() : Rect{}; }
+    bool hitOwnContent(const Point& p) const override { return data_ && data_->rect().contains(p); }
+
+private:
+    BitmapDataPtr data_;
+    bool smoothing_;
+};
+
+}  // namespace rt

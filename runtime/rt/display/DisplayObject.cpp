@@ -1,0 +1,258 @@
+#include "rt/display/DisplayObject.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "rt/core/Trace.h"
+#include "rt/display/Container.h"
+#include "rt/display/Stage.h"
+
+namespace rt {
+namespace {
+uint64_t g_changes = 1;
+constexpr double kDeg = std::numbers::pi / 180.0;
+
+double normaliseDegrees(double d) {
+    d = std::fmod(d, 360.0);
+    if (d > 180) d -= 360;
+    if (d <= -180) d += 360;
+    return d;
+}
+}  // namespace
+
+uint64_t DisplayObject::changeCount() {
+    return g_changes;
+}
+void DisplayObject::markChanged() {
+    ++g_changes;
+}
+
+DisplayObject::DisplayObject() = default;
+DisplayObject::~DisplayObject() = default;
+
+bool DisplayObject::checkFinite(double v, const char* what) const {
+    if (std::isfinite(v)) return true;
+    trace("[" + className() + "] ignored non-finite " + what);
+    return false;
+}
+
+void DisplayObject::setX(double v) {
+    if (!checkFinite(v, "x")) return;
+    codeTransform_ = true;
+    x_ = v;
+    markChanged();
+}
+void DisplayObject::setY(double v) {
+    if (!checkFinite(v, "y")) return;
+    codeTransform_ = true;
+    y_ = v;
+    markChanged();
+}
+void DisplayObject::setScaleX(double v) {
+    if (!checkFinite(v, "scaleX")) return;
+    codeTransform_ = true;
+    scaleX_ = v;
+    markChanged();
+}
+void DisplayObject::setScaleY(double v) {
+    if (!checkFinite(v, "scaleY")) return;
+    codeTransform_ = true;
+    scaleY_ = v;
+    markChanged();
+}
+double DisplayObject::rotation() const {
+    return normaliseDegrees(skewY_ / kDeg);
+}
+void DisplayObject::setRotation(double degrees) {
+    if (!checkFinite(degrees, "rotation")) return;
+    codeTransform_ = true;
+    double r = normaliseDegrees(degrees) * kDeg;
+    // Keep any skew between the axes while turning both.
+    double skew = skewX_ - skewY_;
+    skewY_ = r;
+    skewX_ = r + skew;
+    markChanged();
+}
+void DisplayObject::setAlpha(double v) {
+    if (!checkFinite(v, "alpha")) return;
+    codeAlpha_ = true;
+    alpha_ = v < 0 ? 0 : (v > 1 ? 1 : v);
+    markChanged();
+}
+void DisplayObject::setVisible(bool v) {
+    if (visible_ != v) markChanged();
+    visible_ = v;
+}
+
+Matrix DisplayObject::matrix() const {
+    return {scaleX_ * std::cos(skewY_),
+            scaleX_ * std::sin(skewY_),
+            -scaleY_ * std::sin(skewX_),
+            scaleY_ * std::cos(skewX_),
+            x_,
+            y_};
+}
+
+void DisplayObject::setMatrixRaw(const Matrix& m) {
+    x_ = m.tx;
+    y_ = m.ty;
+    skewY_ = std::atan2(m.b, m.a);
+    skewX_ = std::atan2(-m.c, m.d);
+    scaleX_ = std::hypot(m.a, m.b);
+    scaleY_ = std::hypot(m.c, m.d);
+    // A mirror shows as a negative y scale with the x axis kept.
+    if (m.determinant() < 0) {
+        scaleY_ = -scaleY_;
+        skewX_ = std::atan2(m.c, -m.d);
+    }
+    // Plain mirrors read back as the same angle on both axes.
+    if (std::fabs(std::remainder(skewX_ - skewY_, 2 * std::numbers::pi)) < 1e-12) skewX_ = skewY_;
+    markChanged();
+}
+
+void DisplayObject::setMatrix(const Matrix& m) {
+    if (!checkFinite(m.a + m.b + m.c + m.d + m.tx + m.ty, "matrix")) return;
+    codeTransform_ = true;
+    setMatrixRaw(m);
+}
+
+void DisplayObject::timelineSetMatrix(const Matrix& m) {
+    if (codeTransform_ || !std::isfinite(m.a + m.b + m.c + m.d + m.tx + m.ty)) return;
+    setMatrixRaw(m);
+}
+
+void DisplayObject::timelineSetTransform(double x, double y, double scaleX, double scaleY, double rotation) {
+    if (codeTransform_ || !std::isfinite(x + y + scaleX + scaleY + rotation)) return;
+    x_ = x;
+    y_ = y;
+    scaleX_ = scaleX;
+    scaleY_ = scaleY;
+    skewX_ = skewY_ = normaliseDegrees(rotation) * kDeg;
+    markChanged();
+}
+
+void DisplayObject::timelineSetAlpha(double a) {
+    if (codeAlpha_ || !std::isfinite(a)) return;
+    alpha_ = a < 0 ? 0 : (a > 1 ? 1 : a);
+    markChanged();
+}
+
+double DisplayObject::width() const {
+    Rect r = parent_ ? getBounds(parent_) : matrix().transformRect(localBounds());
+    return r.width;
+}
+double DisplayObject::height() const {
+    Rect r = parent_ ? getBounds(parent_) : matrix().transformRect(localBounds());
+    return r.height;
+}
+
+void DisplayObject::setWidth(double v) {
+    if (!checkFinite(v, "width")) return;
+    Rect b = localBounds();
+    if (b.width <= 0) return;
+    setScaleX((scaleX_ < 0 ? -1 : 1) * v / b.width);
+}
+void DisplayObject::setHeight(double v) {
+    if (!checkFinite(v, "height")) return;
+    Rect b = localBounds();
+    if (b.height <= 0) return;
+    setScaleY((scaleY_ < 0 ? -1 : 1) * v / b.height);
+}
+
+Stage* DisplayObject::stage() const {
+    const DisplayObject* top = root();
+    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(top));
+}
+
+DisplayObject* DisplayObject::root() const {
+    const DisplayObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return const_cast<DisplayObject*>(o);
+}
+
+EventDispatcher* DisplayObject::eventParent() const {
+    return parent_;
+}
+
+Matrix DisplayObject::concatenatedMatrix() const {
+    Matrix m;
+    for (const DisplayObject* o = this; o; o = o->parent_) {
+        if (o->scrollRect_) m = m.then(Matrix::translation(-o->scrollRect_->x, -o->scrollRect_->y));
+        if (o->parent_) m = m.then(o->matrix());
+    }
+    return m;
+}
+
+Point DisplayObject::localToGlobal(const Point& p) const {
+    return concatenatedMatrix().apply(p);
+}
+
+Point DisplayObject::globalToLocal(const Point& p) const {
+    Matrix m = concatenatedMatrix();
+    if (!m.invertible()) {
+        trace("[" + className() + "] globalToLocal through a non-invertible transform");
+        return {0, 0};
+    }
+    return m.inverted().apply(p);
+}
+
+void DisplayObject::accumulateBounds(const Matrix& frameToTarget, Rect& out) const {
+    if (auto fixed = boundsOverride()) {
+        // A fixed box is given in the parent's space: undo our own transform.
+        Matrix own = matrix();
+        if (own.invertible()) out = out.united(own.inverted().then(frameToTarget).transformRect(*fixed));
+        return;
+    }
+    if (scrollRect_) {
+        out = out.united(frameToTarget.transformRect({0, 0, scrollRect_->width, scrollRect_->height}));
+        return;
+    }
+    Rect own = ownContentBounds();
+    if (!own.isEmpty()) out = out.united(frameToTarget.transformRect(own));
+    if (auto* c = dynamic_cast<const Container*>(this))
+        for (auto& child : c->children()) child->accumulateBounds(child->matrix().then(frameToTarget), out);
+}
+
+Rect DisplayObject::getBounds(const DisplayObject* targetSpace) const {
+    Matrix toTarget;  // from this object's frame (pre-scroll) space
+    if (!targetSpace) targetSpace = this;
+    if (targetSpace == this) {
+        if (scrollRect_) toTarget = Matrix::translation(scrollRect_->x, scrollRect_->y);
+    } else {
+        Matrix frameToGlobal = parent_ ? matrix().then(parent_->concatenatedMatrix()) : Matrix();
+        Matrix targetGlobal = targetSpace->concatenatedMatrix();
+        if (!targetGlobal.invertible()) {
+            trace("[" + className() + "] getBounds into a non-invertible space");
+            return {};
+        }
+        toTarget = frameToGlobal.then(targetGlobal.inverted());
+    }
+    Rect out;
+    accumulateBounds(toTarget, out);
+    if (out.isEmpty() && out.width == 0 && out.height == 0) {
+        Point o = toTarget.apply({0, 0});
+        return {o.x, o.y, 0, 0};
+    }
+    return out;
+}
+
+void DisplayObject::setScrollRect(std::optional<Rect> r) {
+    if (r && !std::isfinite(r->x + r->y + r->width + r->height)) {
+        trace("[" + className() + "] ignored non-finite scrollRect");
+        return;
+    }
+    scrollRect_ = r;
+    markChanged();
+}
+
+void DisplayObject::setMask(DisplayObjectPtr mask) {
+    mask_ = std::move(mask);
+    markChanged();
+}
+
+void DisplayObject::setBlendMode(BlendMode mode) {
+    blendMode_ = mode;
+    markChanged();
+}
+
+}  // namespace rt

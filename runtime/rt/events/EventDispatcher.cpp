@@ -1,0 +1,212 @@
+#include "rt/events/EventDispatcher.h"
+
+#include <algorithm>
+
+namespace rt {
+namespace {
+ListenerId nextId() {
+    static ListenerId id = 0;
+    return ++id;
+}
+
+struct BroadcastEntry {
+    EventDispatcher* dispatcher;
+    std::weak_ptr<void> dispatcherLife;
+    std::shared_ptr<ListenerEntry> entry;
+};
+
+std::unordered_map<std::string, std::vector<BroadcastEntry>>& broadcastTable() {
+    static std::unordered_map<std::string, std::vector<BroadcastEntry>> table;
+    return table;
+}
+}  // namespace
+
+EventDispatcher::EventDispatcher() = default;
+
+EventDispatcher::~EventDispatcher() {
+    for (auto& [type, list] : listeners_)
+        for (auto& e : list) e->removed = true;
+}
+
+void EventDispatcher::insert(std::shared_ptr<ListenerEntry> entry) {
+    auto& list = listeners_[entry->type];
+    // Higher priority first; equal priorities keep registration order.
+    auto pos = std::find_if(list.begin(), list.end(),
+                            [&](const std::shared_ptr<ListenerEntry>& e) { return e->priority < entry->priority; });
+    list.insert(pos, entry);
+    if (Broadcaster::isBroadcastType(entry->type)) Broadcaster::add(this, entry);
+}
+
+void EventDispatcher::add(const std::string& type, bool capture, int priority, const void* ownerPtr,
+                          std::weak_ptr<void> life, std::string fnKey, Callback cb) {
+    if (find(type, capture, ownerPtr, fnKey)) return;
+    auto e = std::make_shared<ListenerEntry>();
+    e->id = nextId();
+    e->type = type;
+    e->capture = capture;
+    e->priority = priority;
+    e->callback = std::move(cb);
+    e->ownerPtr = ownerPtr;
+    e->ownerLife = std::move(life);
+    e->hasOwner = ownerPtr != nullptr;
+    e->fnKey = std::move(fnKey);
+    insert(std::move(e));
+}
+
+ListenerId EventDispatcher::listen(const std::string& type, Callback cb, const Object* owner, bool capture,
+                                   int priority) {
+    auto e = std::make_shared<ListenerEntry>();
+    e->id = nextId();
+    e->type = type;
+    e->capture = capture;
+    e->priority = priority;
+    e->callback = std::move(cb);
+    if (owner) {
+        e->hasOwner = true;
+        e->ownerLife = owner->lifeToken();
+    }
+    ListenerId id = e->id;
+    insert(std::move(e));
+    return id;
+}
+
+void EventDispatcher::unlisten(ListenerId id) {
+    for (auto& [type, list] : listeners_) {
+        for (auto it = list.begin(); it != list.end(); ++it) {
+            if ((*it)->id == id) {
+                (*it)->removed = true;
+                list.erase(it);
+                return;
+            }
+        }
+    }
+}
+
+const ListenerEntry* EventDispatcher::find(const std::string& type, bool capture, const void* ownerPtr,
+                                           const std::string& fnKey) const {
+    auto it = listeners_.find(type);
+    if (it == listeners_.end()) return nullptr;
+    for (auto& e : it->second)
+        if (!e->removed && e->capture == capture && e->ownerPtr == ownerPtr && !e->fnKey.empty() && e->fnKey == fnKey)
+            return e.get();
+    return nullptr;
+}
+
+void EventDispatcher::remove(const std::string& type, bool capture, const void* ownerPtr, const std::string& fnKey) {
+    auto it = listeners_.find(type);
+    if (it == listeners_.end()) return;
+    auto& list = it->second;
+    for (auto e = list.begin(); e != list.end(); ++e) {
+        if ((*e)->capture == capture && (*e)->ownerPtr == ownerPtr && (*e)->fnKey == fnKey) {
+            (*e)->removed = true;
+            list.erase(e);
+            return;
+        }
+    }
+}
+
+bool EventDispatcher::hasEventListener(const std::string& type) const {
+    auto it = listeners_.find(type);
+    if (it == listeners_.end()) return false;
+    for (auto& e : it->second)
+        if (e->alive()) return true;
+    return false;
+}
+
+void EventDispatcher::invokeListeners(Event& event, bool capture) {
+    auto it = listeners_.find(event.type());
+    if (it == listeners_.end()) return;
+    // Snapshot: listeners added now wait for the next dispatch; removed ones
+    // are skipped through their flag.
+    std::vector<std::shared_ptr<ListenerEntry>> snapshot;
+    for (auto& e : it->second)
+        if (e->capture == capture) snapshot.push_back(e);
+    event.setCurrentTarget(this);
+    for (auto& e : snapshot) {
+        if (event.immediateStopped()) break;
+        if (e->removed) continue;
+        if (e->hasOwner && e->ownerLife.expired()) {
+            unlisten(e->id);
+            continue;
+        }
+        e->callback(event);
+    }
+}
+
+bool EventDispatcher::dispatchEvent(Event& event) {
+    if (event.dispatched()) {
+        auto copy = event.clone();
+        return dispatchEvent(*copy);
+    }
+    event.markDispatched();
+    event.setTarget(this);
+
+    // The path is fixed now; every object on it stays alive until the end.
+    std::vector<EventDispatcher*> path;
+    std::vector<std::shared_ptr<Object>> keep;
+    if (auto self = keepAlive()) keep.push_back(self);
+    for (EventDispatcher* p = eventParent(); p; p = p->eventParent()) {
+        path.push_back(p);
+        if (auto k = p->keepAlive()) keep.push_back(k);
+    }
+
+    event.setPhase(Event::Phase::Capturing);
+    for (auto it = path.rbegin(); it != path.rend() && !event.propagationStopped(); ++it)
+        (*it)->invokeListeners(event, true);
+
+    if (!event.propagationStopped()) {
+        event.setPhase(Event::Phase::AtTarget);
+        invokeListeners(event, false);
+    }
+
+    if (event.bubbles()) {
+        event.setPhase(Event::Phase::Bubbling);
+        for (auto it = path.begin(); it != path.end() && !event.propagationStopped(); ++it)
+            (*it)->invokeListeners(event, false);
+    }
+    event.setPhase(Event::Phase::None);
+    event.setCurrentTarget(nullptr);
+    return !event.isDefaultPrevented();
+}
+
+bool Broadcaster::isBroadcastType(const std::string& type) {
+    return type == Event::ENTER_FRAME || type == Event::ACTIVATE || type == Event::DEACTIVATE;
+}
+
+void Broadcaster::add(EventDispatcher* dispatcher, std::shared_ptr<ListenerEntry> entry) {
+    broadcastTable()[entry->type].push_back({dispatcher, dispatcher->lifeToken(), std::move(entry)});
+}
+
+void Broadcaster::broadcast(const std::string& type) {
+    auto& table = broadcastTable();
+    auto it = table.find(type);
+    if (it == table.end()) return;
+    // Entries registered during this broadcast first run next time.
+    std::vector<BroadcastEntry> snapshot = it->second;
+    for (auto& b : snapshot) {
+        if (!b.entry->alive() || b.dispatcherLife.expired()) continue;
+        auto keep = b.dispatcher->keepAlive();
+        Event ev(type);
+        ev.markDispatched();
+        ev.setTarget(b.dispatcher);
+        ev.setCurrentTarget(b.dispatcher);
+        ev.setPhase(Event::Phase::AtTarget);
+        b.entry->callback(ev);
+    }
+    auto& list = table[type];
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](const BroadcastEntry& b) { return !b.entry->alive() || b.dispatcherLife.expired(); }),
+               list.end());
+}
+
+size_t Broadcaster::listenerCount(const std::string& type) {
+    auto& table = broadcastTable();
+    auto it = table.find(type);
+    if (it == table.end()) return 0;
+    size_t n = 0;
+    for (auto& b : it->second)
+        if (b.entry->alive() && !b.dispatcherLife.expired()) ++n;
+    return n;
+}
+
+}  // namespace rt

@@ -1,0 +1,52 @@
+#include "rt/net/FakeHttp.h"
+
+#include "rt/core/MainQueue.h"
+#include "rt/time/Clock.h"
+
+namespace rt {
+namespace {
+void deliver(HttpRequest& request, const FakeReply& reply) {
+    using Kind = FakeReply::Kind;
+    bool ok = reply.kind == Kind::Answer && reply.status >= 200 && reply.status < 300;
+    if (reply.kind == Kind::Answer) {
+        request.deliverProgress(reply.body.size(), reply.body.size());
+        if (request.finished()) return;
+    }
+    HttpEvent end(ok                                  ? Event::COMPLETE
+                  : reply.kind == Kind::SecurityError ? HttpEvent::SECURITY_ERROR
+                                                      : HttpEvent::IO_ERROR);
+    if (reply.kind == Kind::Answer) {
+        end.status = reply.status;
+        end.body = reply.body;
+        if (!ok) end.message = "HTTP status " + std::to_string(reply.status);
+    } else {
+        end.message = reply.kind == Kind::SecurityError ? "canned security error" : "canned I/O error";
+    }
+    request.deliverEnd(end);
+}
+
+void schedule(std::weak_ptr<HttpRequest> weak, FakeReply reply, uint32_t due) {
+    MainQueue::post([weak, reply = std::move(reply), due]() mutable {
+        auto request = weak.lock();
+        if (!request || request->finished()) return;
+        if (int32_t(nowMs() - due) < 0) return schedule(weak, std::move(reply), due);
+        deliver(*request, reply);
+    });
+}
+}  // namespace
+
+HttpRequestPtr FakeHttp::get(const std::string& url, HttpFormat format) {
+    requests_.push_back(url);
+    auto request = std::make_shared<HttpRequest>(url, format);
+    const FakeReply* reply = &default_;
+    for (auto it = rules_.rbegin(); it != rules_.rend(); ++it) {
+        if (url.compare(0, it->prefix.size(), it->prefix) == 0) {
+            reply = &it->reply;
+            break;
+        }
+    }
+    if (reply->kind != FakeReply::Kind::Never) schedule(request, *reply, nowMs() + reply->delayMs);
+    return request;
+}
+
+}  // namespace rt

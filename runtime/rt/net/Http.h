@@ -1,0 +1,94 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "rt/events/EventDispatcher.h"
+
+namespace rt {
+
+// The events of an HTTP request. Non-2xx answers end as IO_ERROR with the
+// status and body kept, as a failed load.
+class HttpEvent : public Event {
+public:
+    static constexpr const char* PROGRESS = "progress";
+    static constexpr const char* IO_ERROR = "ioError";
+    static constexpr const char* SECURITY_ERROR = "securityError";
+
+    explicit HttpEvent(std::string type) : Event(std::move(type)) {}
+    std::unique_ptr<Event> clone() const override { return std::make_unique<HttpEvent>(*this); }
+
+    int status = 0;       // HTTP status; 0 when no answer came
+    std::string body;     // the body's bytes as received
+    std::string message;  // what went wrong, for the errors
+    uint64_t loaded = 0;  // PROGRESS: bytes so far
+    uint64_t total = 0;   // PROGRESS: announced length, 0 when unknown
+};
+
+// Both carry the body's bytes unchanged; the format says what was asked for.
+enum class HttpFormat { Text, Binary };
+
+// One GET. Events (Event::COMPLETE, then none; or IO_ERROR or SECURITY_ERROR;
+// PROGRESS before either) come on the main thread between frames, never
+// inside Http::get(). Keep the shared_ptr to hear from it: a dropped or
+// cancelled request is never called back, whatever arrives later.
+class HttpRequest : public EventDispatcher {
+public:
+    HttpRequest(std::string url, HttpFormat format);
+    ~HttpRequest() override;
+
+    const std::string& url() const { return url_; }
+    HttpFormat format() const { return format_; }
+    // True once it completed, failed or was cancelled.
+    bool finished() const { return finished_; }
+    void cancel();
+
+    // For backends, on the main thread.
+    void deliverProgress(uint64_t loaded, uint64_t total);
+    void deliverEnd(HttpEvent& event);
+    // Set from any thread once the caller no longer wants an answer.
+    std::shared_ptr<std::atomic<bool>> abandoned() const { return abandoned_; }
+
+private:
+    std::string url_;
+    HttpFormat format_;
+    bool finished_ = false;
+    std::shared_ptr<std::atomic<bool>> abandoned_ = std::make_shared<std::atomic<bool>>(false);
+};
+using HttpRequestPtr = std::shared_ptr<HttpRequest>;
+
+// Builds a URL with a query; values are percent-encoded (RFC 3986
+// unreserved characters kept).
+class UrlBuilder {
+public:
+    explicit UrlBuilder(std::string base) : url_(std::move(base)) {}
+    UrlBuilder& add(std::string_view key, std::string_view value);
+    UrlBuilder& add(std::string_view key, const char* value) { return add(key, std::string_view(value)); }
+    UrlBuilder& add(std::string_view key, long long value) { return add(key, std::to_string(value)); }
+    const std::string& str() const { return url_; }
+    static std::string encode(std::string_view text);
+
+private:
+    std::string url_;
+};
+
+class Http {
+public:
+    virtual ~Http() = default;
+    virtual HttpRequestPtr get(const std::string& url, HttpFormat format = HttpFormat::Text) = 0;
+
+    static Http& instance();
+    // Null restores the libcurl backend.
+    static void install(std::shared_ptr<Http> http);
+
+    // The maker's server base address ("https://host/path"). Only http and
+    // https are taken ("" clears it); anything else is traced and ignored.
+    static bool setServer(const std::string& base);
+    static const std::string& server();
+    // server() joined with path by exactly one '/'.
+    static UrlBuilder endpoint(std::string_view path);
+};
+
+}  // namespace rt

@@ -1,0 +1,101 @@
+#pragma once
+#include <cairo.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <unordered_map>
+
+#include "rt/core/Geometry.h"
+#include "rt/display/Graphics.h"
+
+namespace rt {
+
+// What the renderer knows about one Graphics: a content hash (so identical
+// symbol instances share rasters), whether every number is finite, and a box
+// around the control points (no cairo call needed).
+struct GraphicsInfo {
+    uint64_t hash = 0;
+    uint64_t version = 0;
+    bool finite = true;
+    // One piece (a fill or a stroke, not both): alpha can be applied to its
+    // raster afterwards without changing the result.
+    bool singlePiece = true;
+    Rect box;
+};
+
+// Remembers GraphicsInfo per Graphics, checked against the owner's life
+// token and the graphics version so a reused address never reads stale data.
+class GraphicsInfoTable {
+public:
+    const GraphicsInfo& get(const Graphics& g, const std::weak_ptr<void>& owner);
+    // Read-only lookup (safe alongside other readers); computes afresh when
+    // the table has nothing current.
+    GraphicsInfo peek(const Graphics& g, const std::weak_ptr<void>& owner) const;
+
+private:
+    struct Slot {
+        std::weak_ptr<void> owner;
+        GraphicsInfo info;
+    };
+    void sweep();
+    std::unordered_map<const Graphics*, Slot> slots_;
+    size_t sweepAt_ = 1024;
+};
+
+GraphicsInfo describeGraphics(const Graphics& g);
+
+struct RasterKey {
+    uint64_t content = 0;
+    float a = 1, b = 0, c = 0, d = 1;
+    uint8_t qx = 0, qy = 0;   // quarter-pixel offset
+    uint16_t alpha = 0xFFFF;  // baked-in alpha when it cannot be applied later
+    bool operator==(const RasterKey& o) const {
+        return content == o.content && a == o.a && b == o.b && c == o.c && d == o.d && qx == o.qx && qy == o.qy &&
+               alpha == o.alpha;
+    }
+};
+
+struct RasterKeyHash {
+    size_t operator()(const RasterKey& k) const;
+};
+
+// LRU of rasterised vector content under a byte budget. A key seen once gets
+// a placeholder; only a second sighting pays for a raster.
+class RasterCache {
+public:
+    struct Entry {
+        cairo_pattern_t* pattern = nullptr;  // null while only a placeholder
+        cairo_surface_t* surface = nullptr;
+        int ox = 0, oy = 0;  // raster origin relative to the integer translation
+        size_t bytes = 0;
+    };
+    ~RasterCache();
+
+    // The entry for key, created as a placeholder when absent (then
+    // `created` is set); moves it to the front. Valid until the next call.
+    Entry& touch(const RasterKey& key, bool& created);
+    // Read-only lookup (safe alongside other readers); null when absent.
+    const Entry* peek(const RasterKey& key) const;
+    // Fills a placeholder with a raster and charges its bytes.
+    void store(const RasterKey& key, cairo_surface_t* surface, int ox, int oy);
+    void setBudget(size_t bytes);
+    void clear();
+    size_t bytes() const { return bytes_; }
+
+private:
+    struct Node {
+        RasterKey key;
+        Entry entry;
+    };
+    void evict();
+    // Rasters, and keys seen once (kept apart and limited by count, so
+    // transforms that never repeat cannot crowd out real rasters).
+    std::list<Node> lru_, seen_;
+    std::unordered_map<RasterKey, std::list<Node>::iterator, RasterKeyHash> map_;
+    size_t bytes_ = 0;
+    size_t budget_ = size_t(96) << 20;
+};
+
+}  // namespace rt

@@ -1,0 +1,712 @@
+#include "rt/render/Renderer.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <unordered_set>
+#include <vector>
+
+#include "rt/core/Trace.h"
+#include "rt/display/CairoPath.h"
+#include "rt/display/Container.h"
+#include "rt/display/Stage.h"
+#include "rt/display/TextField.h"
+#include "rt/render/RasterCache.h"
+#include "rt/render/TextRenderer.h"
+
+namespace rt {
+namespace {
+
+// Rasters larger than this are drawn directly: a blit of a huge raster saves
+// little over filling its path and would crowd the cache.
+constexpr int64_t kMaxRasterPixels = 1024 * 1024;
+constexpr int kMaxDepth = 400;
+
+struct IRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    int64_t area() const { return empty() ? 0 : int64_t(x1 - x0) * (y1 - y0); }
+    IRect meet(const IRect& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+};
+
+int clampToInt(double v) {
+    constexpr double lim = double(1 << 24);
+    return int(std::clamp(v, -lim, lim));
+}
+
+// Device pixels touched by a local box drawn through m, grown by pad.
+IRect deviceBox(const Matrix& m, const Rect& r, int pad) {
+    if (r.width < 0 || r.height < 0) return {};
+    Rect d = m.transformRect(r);
+    if (!std::isfinite(d.x + d.y + d.width + d.height)) return {};
+    return {clampToInt(std::floor(d.x)) - pad, clampToInt(std::floor(d.y)) - pad,
+            clampToInt(std::ceil(d.right())) + pad, clampToInt(std::ceil(d.bottom())) + pad};
+}
+
+bool finiteMatrix(const Matrix& m) {
+    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
+           std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+
+// Cairo refuses (and then stays in an error state for) matrices it cannot
+// invert; such a transform shows nothing anyway.
+bool drawable(const Matrix& m) {
+    double det = m.determinant();
+    return finiteMatrix(m) && std::isfinite(det) && std::fabs(det) > 1e-12;
+}
+
+void setMatrix(cairo_t* cr, const Matrix& m) {
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    cairo_set_matrix(cr, &cm);
+}
+
+void clipDevice(cairo_t* cr, const IRect& r) {
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+    cairo_clip(cr);
+}
+
+void setRgba(cairo_t* cr, uint32_t rgb, double alpha) {
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
+                          std::clamp(alpha, 0.0, 1.0));
+}
+
+void setFillSource(cairo_t* cr, const Fill& f, double alpha) {
+    if (f.kind == Fill::Kind::Solid || f.stops.empty()) {
+        setRgba(cr, f.rgb, f.alpha * alpha);
+        return;
+    }
+    cairo_pattern_t* p = f.kind == Fill::Kind::Linear
+                             ? cairo_pattern_create_linear(f.x0, f.y0, f.x1, f.y1)
+                             : cairo_pattern_create_radial(f.x0, f.y0, std::fabs(f.r0), f.x1, f.y1, std::fabs(f.r1));
+    for (const auto& s : f.stops)
+        cairo_pattern_add_color_stop_rgba(p, std::clamp(s.offset, 0.0, 1.0), ((s.rgb >> 16) & 0xFF) / 255.0,
+                                          ((s.rgb >> 8) & 0xFF) / 255.0, (s.rgb & 0xFF) / 255.0,
+                                          std::clamp(s.alpha * alpha, 0.0, 1.0));
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+}
+
+bool itemFinite(const GraphicsItem& item) {
+    for (const auto& c : item.path.cmds)
+        for (double v : c.p)
+            if (!std::isfinite(v)) return false;
+    if (item.stroke && !std::isfinite(item.stroke->width + item.stroke->alpha)) return false;
+    if (item.fill) {
+        const Fill& f = *item.fill;
+        if (!std::isfinite(f.alpha + f.x0 + f.y0 + f.r0 + f.x1 + f.y1 + f.r1)) return false;
+        for (const auto& s : f.stops)
+            if (!std::isfinite(s.offset + s.alpha)) return false;
+    }
+    return true;
+}
+
+// Draws every item of g through m, each piece at the given alpha.
+void paintItems(cairo_t* cr, const Graphics& g, const Matrix& m, double alpha, bool checkFinite) {
+    setMatrix(cr, m);
+    for (const auto& item : g.items()) {
+        if (item.path.empty() || (!item.fill && !item.stroke)) continue;
+        if (checkFinite && !itemFinite(item)) continue;
+        cairo_new_path(cr);
+        appendCairoPath(cr, item.path);
+        bool stroke = item.stroke && item.stroke->width > 0;
+        if (item.fill) {
+            setFillSource(cr, *item.fill, alpha);
+            cairo_set_fill_rule(cr, item.evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+            if (stroke)
+                cairo_fill_preserve(cr);
+            else
+                cairo_fill(cr);
+        }
+        if (stroke) {
+            setRgba(cr, item.stroke->rgb, item.stroke->alpha * alpha);
+            cairo_set_line_width(cr, item.stroke->width);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke(cr);
+        }
+    }
+    cairo_new_path(cr);
+}
+
+// The target's pixels as a cairo surface (no copy).
+cairo_surface_t* wrap(const BitmapData& data) {
+    auto* px = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(data.pixels()));
+    return cairo_image_surface_create_for_data(px, CAIRO_FORMAT_ARGB32, data.width(), data.height(), data.width() * 4);
+}
+
+// Targets at least this large are drawn in horizontal bands, one per thread.
+constexpr int64_t kBandMinPixels = 512 * 512;
+constexpr int kMaxThreads = 8;
+
+// Persistent helper threads; run() hands out band indices and returns when all are done.
+class BandPool {
+public:
+    explicit BandPool(int helpers) {
+        for (int i = 0; i < helpers; ++i) threads_.emplace_back([this, i] { loop(i + 1); });
+    }
+    ~BandPool() {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (auto& t : threads_) t.join();
+    }
+    int workers() const { return int(threads_.size()) + 1; }
+    // fn(band, worker): worker 0 is the calling thread.
+    void run(int bands, const std::function<void(int, int)>& fn) {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            job_ = &fn;
+            bands_ = bands;
+            next_ = 0;
+            busy_ = int(threads_.size());
+            ++generation_;
+        }
+        wake_.notify_all();
+        work(0);
+        std::unique_lock<std::mutex> lock(m_);
+        done_.wait(lock, [this] { return busy_ == 0; });
+        job_ = nullptr;
+    }
+
+private:
+    void work(int worker) {
+        for (int band; (band = next_.fetch_add(1)) < bands_;) (*job_)(band, worker);
+    }
+    void loop(int worker) {
+        uint64_t seen = 0;
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> lock(m_);
+                wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
+                if (stop_) return;
+                seen = generation_;
+            }
+            work(worker);
+            std::lock_guard<std::mutex> lock(m_);
+            if (--busy_ == 0) done_.notify_one();
+        }
+    }
+    std::vector<std::thread> threads_;
+    std::mutex m_;
+    std::condition_variable wake_, done_;
+    const std::function<void(int, int)>* job_ = nullptr;
+    int bands_ = 0;
+    std::atomic<int> next_{0};
+    int busy_ = 0;
+    uint64_t generation_ = 0;
+    bool stop_ = false;
+};
+
+}  // namespace
+
+struct Renderer::Impl {
+    // Direct: one thread draws and keeps the caches. Prepare: updates caches
+    // and layouts without drawing. Band: draws one band, reading the caches only.
+    enum class Pass { Direct, Prepare, Band };
+    struct Ctx {
+        cairo_t* cr = nullptr;
+        Pass pass = Pass::Direct;
+        TextRenderer* text = nullptr;
+        IRect clip;
+        bool inLayer = false;
+        bool maskMode = false;  // drawing a mask: coverage of fills only
+        bool smoothAll = false;
+        const BitmapData* replaced = nullptr;  // the target of a draw, shown as it was before
+        const BitmapData* replacement = nullptr;
+        int depth = 0;
+    };
+
+    RasterCache raster;
+    GraphicsInfoTable infos;
+    TextRenderer text;
+    std::unique_ptr<BandPool> pool;
+    std::vector<std::unique_ptr<TextRenderer>> bandText;
+    bool caching = true;
+    // One thread unless asked: cairo, pango and fontconfig keep shared state
+    // that is not proven safe to draw from several threads at once.
+    int maxThreads = 1;
+    Stats stats;
+    std::unordered_set<const DisplayObject*> masks;
+    std::unordered_set<const void*> traced;
+    const BitmapData* lastTarget = nullptr;
+    uint64_t lastChange = 0, lastVersion = 0;
+    int lastW = 0, lastH = 0;
+
+    void traceOnce(const Ctx& ctx, const DisplayObject& o, const void* key, const std::string& what) {
+        if (ctx.pass == Pass::Band) return;  // the prepare pass reports
+        if (traced.size() > 4096) traced.clear();
+        if (traced.insert(key).second) trace("[" + o.className() + "] " + what);
+    }
+
+    // One key per object and kind of report.
+    static const void* traceKey(const DisplayObject& o, int kind) { return reinterpret_cast<const char*>(&o) + kind; }
+
+    void collectMasks(const DisplayObject& o) {
+        if (o.mask()) masks.insert(o.mask().get());
+        if (auto* c = dynamic_cast<const Container*>(&o))
+            for (const auto& ch : c->children()) collectMasks(*ch);
+    }
+
+    static bool shows(const DisplayObject& o, const BitmapData* data) {
+        if (auto* b = dynamic_cast<const Bitmap*>(&o)) return b->bitmapData().get() == data;
+        if (auto* c = dynamic_cast<const Container*>(&o))
+            for (const auto& ch : c->children())
+                if (shows(*ch, data)) return true;
+        return false;
+    }
+
+    // Box of what a branch draws, in its content space.
+    GraphicsInfo info(const Ctx& ctx, const Graphics& g, const DisplayObject& owner) {
+        return ctx.pass == Pass::Band ? infos.peek(g, owner.lifeToken()) : infos.get(g, owner.lifeToken());
+    }
+
+    Rect branchBox(const Ctx& ctx, const DisplayObject& o, bool withHidden, int depth = 0) {
+        if (depth > kMaxDepth) return {};
+        Rect r;
+        if (auto* c = dynamic_cast<const Container*>(&o)) {
+            r = info(ctx, c->graphics(), o).box;
+            for (const auto& ch : c->children()) {
+                if (!withHidden && (!ch->visible() || masks.count(ch.get()))) continue;
+                const auto& sr = ch->scrollRect();
+                Rect cb = sr ? Rect{0, 0, sr->width, sr->height} : branchBox(ctx, *ch, withHidden, depth + 1);
+                if (!cb.isEmpty()) r = r.united(ch->matrix().transformRect(cb));
+            }
+        } else if (auto* s = dynamic_cast<const Shape*>(&o)) {
+            r = info(ctx, s->graphics(), o).box;
+        } else {
+            r = o.ownContentBounds();
+        }
+        return r;
+    }
+
+    void drawObject(const DisplayObject& o, const Matrix& parent, double parentAlpha, Ctx& ctx,
+                    const Matrix* own = nullptr) {
+        if (!o.visible()) return;
+        if (!ctx.maskMode && masks.count(&o)) return;
+        if (ctx.depth > kMaxDepth) {
+            traceOnce(ctx, o, traceKey(o, 0), "display tree too deep to draw");
+            return;
+        }
+        Matrix m = own ? *own : o.matrix().then(parent);
+        if (!drawable(m)) {
+            if (!finiteMatrix(m)) traceOnce(ctx, o, traceKey(o, 1), "transform overflowed; not drawn");
+            return;
+        }
+        double a = parentAlpha * o.alpha();
+        BlendMode mode = ctx.maskMode ? BlendMode::Normal : o.blendMode();
+        if ((mode == BlendMode::Erase || mode == BlendMode::Alpha) && !ctx.inLayer) {
+            traceOnce(ctx, o, traceKey(o, 2),
+                      std::string(mode == BlendMode::Erase ? "erase" : "alpha") +
+                          " blend outside a layer group; drawn as normal");
+            mode = BlendMode::Normal;
+        }
+        const DisplayObject* mask = ctx.maskMode ? nullptr : o.mask().get();
+        if (mask == &o) mask = nullptr;
+        if (a <= 0 && mode != BlendMode::Alpha) return;
+
+        const auto& sr = o.scrollRect();
+        Matrix content = sr ? Matrix::translation(-sr->x, -sr->y).then(m) : m;
+        IRect savedClip = ctx.clip;
+        ++ctx.depth;
+        if (sr) {
+            if (sr->isEmpty()) {
+                --ctx.depth;
+                return;
+            }
+            ctx.clip = ctx.clip.meet(deviceBox(m, {0, 0, sr->width, sr->height}, 0));
+            if (!ctx.clip.empty()) {
+                if (ctx.cr) {
+                    cairo_save(ctx.cr);
+                    setMatrix(ctx.cr, m);
+                    cairo_rectangle(ctx.cr, 0, 0, sr->width, sr->height);
+                    cairo_clip(ctx.cr);
+                }
+                drawBlended(o, content, a, mode, mask, ctx);
+                if (ctx.cr) cairo_restore(ctx.cr);
+            }
+        } else {
+            drawBlended(o, content, a, mode, mask, ctx);
+        }
+        --ctx.depth;
+        ctx.clip = savedClip;
+    }
+
+    void drawBlended(const DisplayObject& o, const Matrix& content, double a, BlendMode mode, const DisplayObject* mask,
+                     Ctx& ctx) {
+        if (mode == BlendMode::Normal && !mask) {
+            drawContent(o, content, a, ctx);
+            return;
+        }
+        cairo_t* cr = ctx.cr;
+        Rect box = branchBox(ctx, o, mode == BlendMode::Alpha);
+        if (!std::isfinite(box.x + box.y + box.width + box.height)) return;
+        IRect area = ctx.clip.meet(deviceBox(content, box, 1));
+        Matrix maskMatrix;
+        if (mask) {
+            Matrix global = o.concatenatedMatrix();
+            if (!global.invertible()) return;
+            maskMatrix = mask->concatenatedMatrix().then(global.inverted()).then(content);
+            if (!drawable(maskMatrix)) return;
+            area = area.meet(deviceBox(maskMatrix, branchBox(ctx, *mask, false), 1));
+        }
+        if (area.empty()) return;
+        IRect savedClip = ctx.clip;
+        ctx.clip = area;
+        bool group = mode != BlendMode::Normal;  // layer, erase or alpha: the group takes the alpha
+        if (!cr) {
+            bool wasInLayer = ctx.inLayer;
+            if (mode == BlendMode::Layer) ctx.inLayer = true;
+            drawContent(o, content, group ? 1.0 : a, ctx);
+            ctx.inLayer = wasInLayer;
+            if (mask) {
+                Ctx mctx = ctx;
+                mctx.maskMode = true;
+                drawContent(*mask, maskMatrix, 1.0, mctx);
+            }
+            ctx.clip = savedClip;
+            return;
+        }
+        cairo_save(cr);
+        clipDevice(cr, area);
+        cairo_push_group(cr);
+        bool wasInLayer = ctx.inLayer;
+        if (mode == BlendMode::Layer) ctx.inLayer = true;
+        drawContent(o, content, group ? 1.0 : a, ctx);
+        ctx.inLayer = wasInLayer;
+        cairo_pattern_t* pixels = cairo_pop_group(cr);
+        double outer = group ? a : 1.0;
+
+        cairo_pattern_t* coverage = nullptr;
+        if (mask) {
+            cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+            Ctx mctx = ctx;
+            mctx.maskMode = true;
+            drawContent(*mask, maskMatrix, outer, mctx);
+            coverage = cairo_pop_group(cr);
+        }
+        if (mode == BlendMode::Alpha) {
+            // Destination-in reaches everywhere it may: limit it to the child's box.
+            setMatrix(cr, content);
+            cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+            cairo_identity_matrix(cr);
+            cairo_clip(cr);
+        }
+        cairo_set_operator(cr, mode == BlendMode::Erase   ? CAIRO_OPERATOR_DEST_OUT
+                               : mode == BlendMode::Alpha ? CAIRO_OPERATOR_DEST_IN
+                                                          : CAIRO_OPERATOR_OVER);
+        cairo_set_source(cr, pixels);
+        if (coverage)
+            cairo_mask(cr, coverage);
+        else if (outer >= 1)
+            cairo_paint(cr);
+        else
+            cairo_paint_with_alpha(cr, outer);
+        cairo_pattern_destroy(pixels);
+        if (coverage) cairo_pattern_destroy(coverage);
+        cairo_restore(cr);
+        ctx.clip = savedClip;
+    }
+
+    void drawContent(const DisplayObject& o, const Matrix& m, double a, Ctx& ctx) {
+        if (auto* c = dynamic_cast<const Container*>(&o)) {
+            drawGraphics(c->graphics(), o, m, a, ctx);
+            for (const auto& ch : c->children()) drawObject(*ch, m, a, ctx);
+        } else if (auto* s = dynamic_cast<const Shape*>(&o)) {
+            drawGraphics(s->graphics(), o, m, a, ctx);
+        } else if (auto* b = dynamic_cast<const Bitmap*>(&o)) {
+            drawBitmap(*b, m, a, ctx);
+        } else if (auto* t = dynamic_cast<const TextField*>(&o)) {
+            drawText(*t, m, a, ctx);
+        }
+    }
+
+    void fillBoxCoverage(const Rect& r, const Matrix& m, double a, Ctx& ctx) {
+        setMatrix(ctx.cr, m);
+        cairo_rectangle(ctx.cr, r.x, r.y, r.width, r.height);
+        cairo_set_source_rgba(ctx.cr, 0, 0, 0, a);
+        cairo_fill(ctx.cr);
+    }
+
+    void drawGraphics(const Graphics& g, const DisplayObject& owner, const Matrix& m, double a, Ctx& ctx) {
+        if (g.empty()) return;
+        const GraphicsInfo info = this->info(ctx, g, owner);
+        if (!info.finite) traceOnce(ctx, owner, &g, "non-finite numbers in graphics; those items are not drawn");
+        cairo_t* cr = ctx.cr;
+        if (ctx.maskMode) {
+            if (!cr) return;
+            setMatrix(cr, m);
+            for (const auto& item : g.items()) {
+                if (!item.fill || item.path.empty() || (!info.finite && !itemFinite(item))) continue;
+                cairo_new_path(cr);
+                appendCairoPath(cr, item.path);
+                cairo_set_fill_rule(cr, item.evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+                cairo_set_source_rgba(cr, 0, 0, 0, a);
+                cairo_fill(cr);
+            }
+            return;
+        }
+        if (a <= 0 || info.box.isEmpty()) return;
+
+        // Snap the translation to a quarter pixel: the raster then depends only
+        // on the 2x2 part and that offset.
+        double fx = std::floor(m.tx), fy = std::floor(m.ty);
+        int qx = int(std::lround((m.tx - fx) * 4)), qy = int(std::lround((m.ty - fy) * 4));
+        if (std::fabs(fx) > 1e7 || std::fabs(fy) > 1e7) return;
+        int ix = int(fx) + qx / 4, iy = int(fy) + qy / 4;
+        qx %= 4;
+        qy %= 4;
+        Matrix snapped = m;
+        snapped.tx = ix + qx / 4.0;
+        snapped.ty = iy + qy / 4.0;
+        IRect dev = deviceBox(snapped, info.box, 2);
+        if (dev.meet(ctx.clip).empty()) return;
+
+        if (caching && dev.area() <= kMaxRasterPixels) {
+            RasterKey key{info.hash,   float(m.a),
+                          float(m.b),  float(m.c),
+                          float(m.d),  uint8_t(qx),
+                          uint8_t(qy), info.singlePiece ? uint16_t(0xFFFF) : uint16_t(std::lround(a * 65534))};
+            const RasterCache::Entry* e = nullptr;
+            if (ctx.pass == Pass::Band) {
+                e = raster.peek(key);
+            } else {
+                bool created = false;
+                RasterCache::Entry& entry = raster.touch(key, created);
+                if (!entry.pattern && !created) {
+                    // Seen before under this transform: worth a raster now.
+                    int w = dev.x1 - dev.x0, h = dev.y1 - dev.y0;
+                    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+                    cairo_t* rc = cairo_create(s);
+                    Matrix local = snapped;
+                    local.tx -= dev.x0;
+                    local.ty -= dev.y0;
+                    paintItems(rc, g, local, info.singlePiece ? 1.0 : a, !info.finite);
+                    cairo_destroy(rc);
+                    cairo_surface_flush(s);
+                    raster.store(key, s, dev.x0 - ix, dev.y0 - iy);
+                    cairo_surface_destroy(s);
+                    ++stats.rasterised;
+                } else if (entry.pattern) {
+                    ++stats.cacheHits;
+                }
+                e = &entry;
+            }
+            if (e && e->surface) {
+                if (!cr) return;
+                cairo_identity_matrix(cr);
+                // Band workers must not share cairo objects (their reference
+                // counts are not atomic inside pixman): each wraps the cached
+                // pixels in a surface of its own.
+                cairo_surface_t* src = e->surface;
+                cairo_surface_t* own = nullptr;
+                if (ctx.pass == Pass::Band) {
+                    own = cairo_image_surface_create_for_data(
+                        cairo_image_surface_get_data(src), cairo_image_surface_get_format(src),
+                        cairo_image_surface_get_width(src), cairo_image_surface_get_height(src),
+                        cairo_image_surface_get_stride(src));
+                    src = own;
+                }
+                cairo_set_source_surface(cr, src, ix + e->ox, iy + e->oy);
+                if (own) cairo_surface_destroy(own);
+                cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+                double pa = info.singlePiece ? a : 1.0;
+                if (pa >= 1)
+                    cairo_paint(cr);
+                else
+                    cairo_paint_with_alpha(cr, pa);
+                cairo_set_source_rgb(cr, 0, 0, 0);
+                return;
+            }
+        }
+        if (ctx.pass != Pass::Band) ++stats.direct;
+        if (!cr) return;
+        paintItems(cr, g, snapped, a, !info.finite);
+    }
+
+    void drawBitmap(const Bitmap& b, const Matrix& m, double a, Ctx& ctx) {
+        const BitmapData* data = b.bitmapData().get();
+        if (!data) return;
+        if (data == ctx.replaced && ctx.replacement) data = ctx.replacement;
+        if (!ctx.cr || deviceBox(m, data->rect(), 1).meet(ctx.clip).empty()) return;
+        if (ctx.maskMode) {
+            fillBoxCoverage(data->rect(), m, a, ctx);
+            return;
+        }
+        cairo_t* cr = ctx.cr;
+        cairo_surface_t* s = wrap(*data);
+        setMatrix(cr, m);
+        cairo_set_source_surface(cr, s, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr),
+                                 b.smoothing() || ctx.smoothAll ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+        if (a >= 1)
+            cairo_paint(cr);
+        else
+            cairo_paint_with_alpha(cr, a);
+        // Let go of the pixels now: the data may not outlive this frame.
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_surface_destroy(s);
+    }
+
+    void drawText(const TextField& t, const Matrix& m, double a, Ctx& ctx) {
+        if (deviceBox(m, t.box(), 2).meet(ctx.clip).empty()) return;
+        if (!ctx.cr) {
+            if (!ctx.maskMode) ctx.text->prepare(t);
+            return;
+        }
+        if (ctx.maskMode) {
+            fillBoxCoverage(t.box(), m, a, ctx);
+            return;
+        }
+        setMatrix(ctx.cr, m);
+        ctx.text->draw(ctx.cr, t, a);
+    }
+
+    // Draws through draw(ctx) into the target: on this thread for small
+    // targets, else a prepare pass and then one band per thread.
+    void render(BitmapData& target, const Ctx& base, const std::function<void(Ctx&)>& draw) {
+        int w = target.width(), h = target.height();
+        if (!pool && maxThreads > 1 && int64_t(w) * h >= kBandMinPixels) {
+            int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, maxThreads);
+            if (threads > 1) pool = std::make_unique<BandPool>(threads - 1);
+        }
+        if (!pool || int64_t(w) * h < kBandMinPixels) {
+            Ctx ctx = base;
+            ctx.pass = Pass::Direct;
+            ctx.text = &text;
+            drawInto(target, {0, 0, w, h}, ctx, draw);
+            return;
+        }
+        Ctx prep = base;
+        prep.pass = Pass::Prepare;
+        prep.text = &text;
+        draw(prep);
+        while (int(bandText.size()) < pool->workers()) bandText.push_back(std::make_unique<TextRenderer>(true));
+        int bands = pool->workers() * 2;
+        int rows = (h + bands - 1) / bands;
+        std::function<void(int, int)> job = [&](int band, int worker) {
+            int y0 = band * rows, y1 = std::min(h, y0 + rows);
+            if (y0 >= y1) return;
+            Ctx ctx = base;
+            ctx.pass = Pass::Band;
+            ctx.text = bandText[worker].get();
+            drawInto(target, {0, y0, w, y1}, ctx, draw);
+        };
+        pool->run(bands, job);
+    }
+
+    void drawInto(BitmapData& target, const IRect& band, Ctx& ctx, const std::function<void(Ctx&)>& draw) {
+        auto* px = reinterpret_cast<unsigned char*>(target.pixels() + size_t(band.y0) * target.width());
+        cairo_surface_t* s = cairo_image_surface_create_for_data(px, CAIRO_FORMAT_ARGB32, target.width(),
+                                                                 band.y1 - band.y0, target.width() * 4);
+        cairo_surface_set_device_offset(s, 0, -band.y0);
+        cairo_t* cr = cairo_create(s);
+        ctx.cr = cr;
+        ctx.clip = ctx.clip.meet(band);
+        draw(ctx);
+        if (cairo_status(cr) != CAIRO_STATUS_SUCCESS && ctx.pass == Pass::Direct)
+            trace(std::string("[Renderer] cairo: ") + cairo_status_to_string(cairo_status(cr)));
+        cairo_destroy(cr);
+        cairo_surface_flush(s);
+        cairo_surface_destroy(s);
+    }
+};
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+Renderer::~Renderer() = default;
+
+Renderer& Renderer::shared() {
+    static Renderer r;
+    return r;
+}
+
+void Renderer::renderStage(const Stage& stage, BitmapData& target) {
+    impl_->masks.clear();
+    impl_->collectMasks(stage);
+    Impl::Ctx base;
+    base.clip = {0, 0, target.width(), target.height()};
+    impl_->render(target, base, [&](Impl::Ctx& ctx) {
+        if (ctx.cr) {
+            cairo_set_operator(ctx.cr, CAIRO_OPERATOR_SOURCE);
+            cairo_set_source_rgb(ctx.cr, 1, 1, 1);
+            cairo_paint(ctx.cr);
+            cairo_set_operator(ctx.cr, CAIRO_OPERATOR_OVER);
+        }
+        Matrix identity;
+        impl_->drawObject(stage, identity, 1.0, ctx, &identity);
+    });
+    target.touch();
+}
+
+bool Renderer::renderStageIfChanged(const Stage& stage, BitmapData& target) {
+    Impl& d = *impl_;
+    if (d.lastTarget == &target && d.lastChange == DisplayObject::changeCount() && d.lastVersion == target.version() &&
+        d.lastW == target.width() && d.lastH == target.height())
+        return false;
+    renderStage(stage, target);
+    d.lastTarget = &target;
+    d.lastChange = DisplayObject::changeCount();
+    d.lastVersion = target.version();
+    d.lastW = target.width();
+    d.lastH = target.height();
+    return true;
+}
+
+void Renderer::renderBranch(const DisplayObject& source, const Matrix& matrix, BitmapData& target, bool smoothing) {
+    if (!finiteMatrix(matrix)) {
+        trace("[" + source.className() + "] draw with a non-finite matrix ignored");
+        return;
+    }
+    if (!drawable(matrix)) return;
+    // A branch that shows the target sees it as it was before this draw.
+    BitmapDataPtr before = Impl::shows(source, &target) ? target.clone() : nullptr;
+    impl_->masks.clear();
+    impl_->collectMasks(*source.root());
+    Impl::Ctx base;
+    base.clip = {0, 0, target.width(), target.height()};
+    base.smoothAll = smoothing;
+    base.replaced = &target;
+    base.replacement = before.get();
+    impl_->render(target, base, [&](Impl::Ctx& ctx) { impl_->drawContent(source, matrix, 1.0, ctx); });
+    target.touch();
+}
+
+bool Renderer::writeStagePng(const Stage& stage, const std::string& path) {
+    BitmapData shot(stage.stageWidth(), stage.stageHeight());
+    shared().renderStage(stage, shot);
+    return shot.savePng(path);
+}
+
+void Renderer::setCaching(bool on) {
+    impl_->caching = on;
+}
+void Renderer::setMaxThreads(int n) {
+    impl_->maxThreads = std::clamp(n, 1, kMaxThreads);
+    impl_->pool.reset();
+}
+void Renderer::setCacheBudget(size_t bytes) {
+    impl_->raster.setBudget(bytes);
+}
+void Renderer::clearCache() {
+    impl_->raster.clear();
+    impl_->text.clear();
+    for (auto& t : impl_->bandText) t->clear();
+}
+Renderer::Stats Renderer::stats() const {
+    Stats s = impl_->stats;
+    s.cacheBytes = impl_->raster.bytes();
+    return s;
+}
+
+}  // namespace rt

@@ -1,0 +1,77 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "rt/display/Bitmap.h"
+
+namespace rt {
+
+class DisplayObject;
+class Stage;
+
+// Draws the display tree with cairo into bitmap data.
+//
+// A PNG of the screen is two calls (the headless `shot FILE.png` step):
+//     BitmapData shot(stage.stageWidth(), stage.stageHeight());
+//     Renderer::shared().renderStage(stage, shot);
+//     shot.savePng("FILE.png");
+// writeStagePng() does exactly that.
+//
+// Vector content is rasterised once per (content, 2x2 transform, quarter-pixel
+// offset) and kept in a byte-bounded LRU cache; a shape seen for the first
+// time under a transform is drawn directly, so animated transforms cost no
+// cache traffic. Fractional translations of vector content snap to a quarter
+// pixel whether cached or not, so both paths give the same pixels.
+//
+// Large targets are drawn in bands on helper threads: one pass on the calling
+// thread updates the caches and text layouts, then every band draws with
+// read-only access. Nothing else runs on those threads, and every call
+// returns with the drawing finished.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears the target to opaque white, then draws the stage.
+    void renderStage(const Stage& stage, BitmapData& target);
+    // As renderStage, but only when something visible changed since the last
+    // call with this target; returns whether it drew.
+    bool renderStageIfChanged(const Stage& stage, BitmapData& target);
+    // Draws a branch in its own coordinates through the matrix, over what the
+    // target holds (BitmapData::draw uses this).
+    void renderBranch(const DisplayObject& source, const Matrix& matrix, BitmapData& target, bool smoothing);
+
+    // Renders the stage into a fresh bitmap of the stage's size and writes it.
+    static bool writeStagePng(const Stage& stage, const std::string& path);
+
+    // Large targets may be drawn in horizontal bands on up to this many threads
+    // (default 1: the calling thread only). Banding is faster but relies on
+    // cairo, pango and fontconfig being safe across threads, which is not
+    // proven; the pixels agree within rounding either way.
+    void setMaxThreads(int n);
+
+    // Raster cache controls (tests compare cached and uncached output).
+    void setCaching(bool on);
+    void setCacheBudget(size_t bytes);
+    void clearCache();
+    struct Stats {
+        uint64_t rasterised = 0;  // vector content rasterised into the cache
+        uint64_t cacheHits = 0;   // pieces served from the cache
+        uint64_t direct = 0;      // pieces drawn straight to the target
+        size_t cacheBytes = 0;
+    };
+    Stats stats() const;
+
+    // One renderer serves the program; symbol caches live in it.
+    static Renderer& shared();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace rt
