@@ -1,6 +1,5 @@
 #include "ui/CrossPromo.h"
 
-#include "GameApp.h"
 #include "MouseTouch.h"
 #include "controller/AutoResize.h"
 #include "controller/GDTController.h"
@@ -140,7 +139,7 @@ void CrossPromo::onMapClick(rt::Event&) {
 }
 
 void CrossPromo::onBackClick(rt::Event&) {
-    GameApp::getInstance()->back2Hall();
+    dispatchEvent(rt::Event(BACK));
 }
 
 }  // namespace ui

@@ -11,7 +11,8 @@ namespace ui {
 
 // The cross-promotion overlay above every screen. Its map button (hall)
 // asks for an interstitial and opens the sibling map; its back button
-// (worlds) returns the game to the hall. Until the rest of its art is built
+// (worlds) sends BACK on the overlay, which the game answers by returning to
+// the hall. Until the rest of its art is built
 // the rate and more-apps buttons and the promotion column are states only.
 // Hidden at construction; presses outside its buttons go through.
 class CrossPromo : public rt::Sprite {
@@ -19,6 +20,7 @@ public:
     static constexpr double BUTTON_X = 110;  // design point of both corner buttons
     static constexpr double BUTTON_Y = 100;
     static constexpr double BUTTON_RADIUS = 62;
+    static constexpr const char* BACK = "CrossPromoBack";  // not bubbling
 
     static std::shared_ptr<CrossPromo> getInstance();
     ~CrossPromo() override;

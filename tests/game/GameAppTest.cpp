@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "../support/game/ItemFixture.h"
+#include "DragRouter.h"
+#include "SceneScroller.h"
 #include "GameApp.h"
 #include "ZhuanChang.h"
 #include "rt/assets/Library.h"
@@ -77,15 +79,15 @@ TEST_F(GameAppTest, LayersWorldTableAndHallBounds) {
     for (int i = 0; i < static_cast<int>(game->numChildren()); ++i) names.push_back(game->getChildAt(i)->name());
     EXPECT_EQ(names, (std::vector<std::string>{"view", "storeLayer", "personPanel", "dragLayer", "viewDarkLayer",
                                                "storeDarkLayer", "effectLayer", "zhuanChang", "darkLayer"}));
-    EXPECT_EQ(game->personPanel->x(), 1175);
+    EXPECT_EQ(game->personPanel()->x(), 1175);
     EXPECT_FALSE(game->viewDarkLayer->mouseChildren());
     EXPECT_FALSE(game->storeDarkLayer->mouseChildren());
     EXPECT_FALSE(game->darkLayer->visible());
     EXPECT_FALSE(game->zhuanChang->visible());
 
-    EXPECT_DOUBLE_EQ(game->screenWidth, 1920);
-    EXPECT_DOUBLE_EQ(game->minX, 1920 - 11408);
-    EXPECT_DOUBLE_EQ(game->factor, 400.0 / 1920);
+    EXPECT_DOUBLE_EQ(game->screenWidth(), 1920);
+    EXPECT_DOUBLE_EQ(game->minX(), 1920 - 11408);
+    EXPECT_DOUBLE_EQ(game->factor(), 400.0 / 1920);
     EXPECT_DOUBLE_EQ(game->storeInfos.at("AiJi").x, 960 - 2830);
     EXPECT_DOUBLE_EQ(game->storeInfos.at("AiJi").minX, 1920 - 8800);
     EXPECT_DOUBLE_EQ(game->storeInfos.at("NanJi").x, 960 - 1400);
@@ -95,8 +97,8 @@ TEST_F(GameAppTest, LayersWorldTableAndHallBounds) {
 
     // A wider screen shows more of the hall and recomputes the table.
     controller::ScreenSolution::getInstance().update(2400, 1080);
-    EXPECT_DOUBLE_EQ(game->screenWidth, 2400);
-    EXPECT_DOUBLE_EQ(game->minX, 2400 - 11408);
+    EXPECT_DOUBLE_EQ(game->screenWidth(), 2400);
+    EXPECT_DOUBLE_EQ(game->minX(), 2400 - 11408);
     EXPECT_DOUBLE_EQ(game->storeInfos.at("AiJi").x, 1200 - 2830);
     EXPECT_EQ(game->floorVos[0]->x(), -400);
     controller::ScreenSolution::getInstance().update(1920, 1080);
@@ -118,10 +120,10 @@ TEST_F(GameAppTest, DragsRouteTheirOwnPointerAndHookAndShakeLockApart) {
     auto first = addItem(*game->view, 900, 900);
     press(kMouse, 900, 850);
     move(kMouse, 930, 850);
-    ASSERT_EQ(game->dragedArr.size(), 1u);
-    EXPECT_FALSE(game->isSliding);  // a press on an item never slides the scene
+    ASSERT_EQ(game->drags().dragedArr().size(), 1u);
+    EXPECT_FALSE(game->scroller().isSliding());  // a press on an item never slides the scene
     auto second = startDrag(7, 1100, 900);
-    ASSERT_EQ(game->dragedArr.size(), 2u);
+    ASSERT_EQ(game->drags().dragedArr().size(), 2u);
     EXPECT_EQ(first->parent(), game->dragLayer.get());
     EXPECT_EQ(second->parent(), game->dragLayer.get());
     EXPECT_EQ(count(*first, "DragStart"), 1);
@@ -139,21 +141,21 @@ TEST_F(GameAppTest, DragsRouteTheirOwnPointerAndHookAndShakeLockApart) {
 
     // Edge zones: full speed at the screen edge, half at a tenth of the width.
     move(kMouse, 0, 850);
-    EXPECT_DOUBLE_EQ(game->dragAutoSpeed, 2);
+    EXPECT_DOUBLE_EQ(game->scroller().dragAutoSpeed(), 2);
     move(kMouse, 192, 850);
-    EXPECT_DOUBLE_EQ(game->dragAutoSpeed, 1);
+    EXPECT_DOUBLE_EQ(game->scroller().dragAutoSpeed(), 1);
     frame(40);  // the hall cannot go past its left end
     EXPECT_DOUBLE_EQ(game->sceneX(), -400);
     move(kMouse, 1920, 850);
-    EXPECT_DOUBLE_EQ(game->dragAutoSpeed, -2);
+    EXPECT_DOUBLE_EQ(game->scroller().dragAutoSpeed(), -2);
     frame(40);
     EXPECT_DOUBLE_EQ(game->sceneX(), -480);
     move(kMouse, 960, 850);
-    EXPECT_DOUBLE_EQ(game->dragAutoSpeed, 0);
+    EXPECT_DOUBLE_EQ(game->scroller().dragAutoSpeed(), 0);
 
     // The mouse lifts: only its item drops, through the floor onto the ground.
     release(kMouse, 960, 850);
-    EXPECT_EQ(game->dragedArr.size(), 1u);
+    EXPECT_EQ(game->drags().dragedArr().size(), 1u);
     EXPECT_EQ(count(*first, "DragStop"), 1);
     EXPECT_EQ(count(*first, "Handled"), 1);
     EXPECT_NE(first->parent(), game->dragLayer.get());
@@ -161,7 +163,7 @@ TEST_F(GameAppTest, DragsRouteTheirOwnPointerAndHookAndShakeLockApart) {
 
     // "HOOK" drops what is still dragged, then locks the input.
     game->view->dispatchEvent(events::ExEvent("HOOK", vo::HookData{true}, true));
-    EXPECT_TRUE(game->dragedArr.empty());
+    EXPECT_TRUE(game->drags().dragedArr().empty());
     EXPECT_EQ(count(*second, "DragStop"), 1);
     EXPECT_EQ(count(*second, "Handled"), 1);
     EXPECT_FALSE(game->mouseChildren());
@@ -185,7 +187,7 @@ TEST_F(GameAppTest, DragsRouteTheirOwnPointerAndHookAndShakeLockApart) {
 
 TEST_F(GameAppTest, APersonLiftedAsASecondDragLeavesItsSeatOrRope) {
     auto first = startDrag(3, 900, 900);
-    auto person = game->personPanel->getPerson(9);
+    auto person = game->personPanel()->getPerson(9);
     for (bool rope : {false, true}) {
         SCOPED_TRACE(rope);
         person->setPosition(1300, 900);
@@ -199,7 +201,7 @@ TEST_F(GameAppTest, APersonLiftedAsASecondDragLeavesItsSeatOrRope) {
         rec->touchedId = 4;
         rec->curPoint = {1300, 900};
         person->dispatchEvent(events::DragEvent(events::DragEvent::DRAG_START, nullptr, rec));
-        ASSERT_EQ(game->dragedArr.size(), 2u);
+        ASSERT_EQ(game->drags().dragedArr().size(), 2u);
         EXPECT_FALSE(person->isSit);
         EXPECT_FALSE(person->isOnRope);
         EXPECT_EQ(person->rotation(), 0);
@@ -209,7 +211,7 @@ TEST_F(GameAppTest, APersonLiftedAsASecondDragLeavesItsSeatOrRope) {
     }
     EXPECT_EQ(count(*first, "DragStart"), 1);
     game->releaseAllDrag();
-    game->personPanel->addPerson(person);
+    game->personPanel()->addPerson(person);
 }
 
 TEST_F(GameAppTest, EatenFoodLeavesTheDragAndPersonsGoToTheOpenPanelFirst) {
@@ -220,9 +222,9 @@ TEST_F(GameAppTest, EatenFoodLeavesTheDragAndPersonsGoToTheOpenPanelFirst) {
     record->touchedId = static_cast<int>(kMouse);
     record->curPoint = {900, 900};
     food->dispatchEvent(events::DragEvent(events::DragEvent::DRAG_START, nullptr, record));
-    ASSERT_EQ(game->dragedArr.size(), 1u);
+    ASSERT_EQ(game->drags().dragedArr().size(), 1u);
     move(kMouse, 950, 880);
-    EXPECT_TRUE(game->dragedArr.empty());
+    EXPECT_TRUE(game->drags().dragedArr().empty());
     EXPECT_EQ(food->reborns, 1);
     game->releaseAllDrag();
     EXPECT_EQ(std::count(food->actions.begin(), food->actions.end(), "DragStop"), 0);
@@ -231,7 +233,7 @@ TEST_F(GameAppTest, EatenFoodLeavesTheDragAndPersonsGoToTheOpenPanelFirst) {
 
     // A person let go over the closed panel goes to the floor; over the open
     // one, into its row.
-    auto panel = game->personPanel;
+    auto panel = game->personPanel();
     auto person = panel->getPerson(12);
     for (bool open : {false, true}) {
         if (open) {
@@ -247,7 +249,7 @@ TEST_F(GameAppTest, EatenFoodLeavesTheDragAndPersonsGoToTheOpenPanelFirst) {
         rec->touchedId = static_cast<int>(kMouse);
         rec->curPoint = {1100, 1060};
         person->dispatchEvent(events::DragEvent(events::DragEvent::DRAG_START, nullptr, rec));
-        ASSERT_EQ(game->dragedArr.size(), 1u);
+        ASSERT_EQ(game->drags().dragedArr().size(), 1u);
         game->releaseAllDrag();
         EXPECT_EQ(person->parent() == panel->personList(), open) << (open ? "open" : "closed");
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../support/game/ItemFixture.h"
+#include "DragRouter.h"
 #include "GameApp.h"
 #include "rt/assets/Library.h"
 #include "rt/audio/FakeAudio.h"
@@ -124,13 +125,13 @@ TEST_F(HallBitsTest, ThePassportIsCarriedAndStaysWhereItIsPutDown) {
     // Lifted from the middle of its cover and carried left and a little down.
     const rt::Point grip = passport->localToGlobal({0, -30});
     pickUp(grip);
-    ASSERT_EQ(game->dragedArr.size(), 1u);
+    ASSERT_EQ(game->drags().dragedArr().size(), 1u);
     EXPECT_EQ(passport->parent(), game->dragLayer.get());
     move(kMouse, grip.x - 220, grip.y + 40);
     release(kMouse, grip.x - 220, grip.y + 40);
     frames(75, 40);  // three seconds: it neither falls nor goes home
 
-    EXPECT_TRUE(game->dragedArr.empty());
+    EXPECT_TRUE(game->drags().dragedArr().empty());
     EXPECT_EQ(passport->parent(), layer);
     EXPECT_TRUE(passport->visible());
     EXPECT_NEAR(passport->x(), start.x - 220, 1);
@@ -170,7 +171,7 @@ TEST_F(HallBitsTest, TheDonutIsEatenByADollAndComesBack) {
     frame(40);
 
     pickUp(donut->localToGlobal({0, -24}));
-    ASSERT_EQ(game->dragedArr.size(), 1u);
+    ASSERT_EQ(game->drags().dragedArr().size(), 1u);
     EXPECT_EQ(person->status(), ui::base::Person::NORMAL);
     // One move puts the donut's middle on the doll's food point: a bite.
     rt::Rect r = donut->getValidRect(person.get());
@@ -180,7 +181,7 @@ TEST_F(HallBitsTest, TheDonutIsEatenByADollAndComesBack) {
     move(kMouse, pointer.x, pointer.y);
     EXPECT_EQ(person->status(), ui::base::Person::EAT);
     EXPECT_EQ(plays("FX_EAT"), 1);
-    EXPECT_TRUE(game->dragedArr.empty());  // eaten: the drag is over
+    EXPECT_TRUE(game->drags().dragedArr().empty());  // eaten: the drag is over
     release(kMouse, pointer.x, pointer.y);
 
     // After its wait it drops back onto the spot it was picked up from, whole.

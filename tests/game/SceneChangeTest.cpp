@@ -8,6 +8,8 @@
 
 #include "../support/game/GameContent.h"
 #include "../support/game/ItemFixture.h"
+#include "PanelLift.h"
+#include "SceneChanger.h"
 #include "GameApp.h"
 #include "ZhuanChang.h"
 #include "controller/sound/SoundCtrller.h"
@@ -68,9 +70,9 @@ protected:
     SceneChangeTest() {
         game = GameApp::getInstance();
         scene->addChild(game);
-        panel = game->personPanel;
+        panel = game->personPanel();
         // Every test starts in the hall with fresh worlds and no snapshots.
-        game->personInfos.clear();
+        game->changer().personInfos.clear();
         for (auto& [key, info] : game->storeInfos) info.view.reset(), info.dark.reset();
         vo::GameData::boatPersons.clear();
         vo::GameData::hasPuBu = true;
@@ -82,13 +84,13 @@ protected:
         game->dispatchEvent(events::ExEvent("HOOK", vo::HookData{false}));
         game->dispatchEvent(rt::Event("StopShake"));
         finish();
-        if (!game->storeName.empty()) {
+        if (!game->storeName().empty()) {
             game->back2Hall();
             finish();
         }
         game->releaseAllDrag();
         for (auto& [key, info] : game->storeInfos) info.view.reset(), info.dark.reset();
-        game->personInfos.clear();
+        game->changer().personInfos.clear();
         vo::GameData::boatPersons.clear();
         vo::GameData::isBoat = false;
         if (!game->floorVos.empty()) game->floorVos[0]->setX(-400);
@@ -125,8 +127,8 @@ protected:
     // Builds a world ahead of its first entry, as the activity would.
     std::shared_ptr<ui::Store> prebuild(const std::string& key) {
         auto& info = game->storeInfos.at(key);
-        info.view = rt::ClassRegistry::createAs<ui::Store>(info.def);
-        info.dark = rt::ClassRegistry::createAs<ui::base::DarkLayer>(info.darkDef);
+        info.view = rt::ClassRegistry::createAs<ui::Store>(std::string(info.row->def));
+        info.dark = rt::ClassRegistry::createAs<ui::base::DarkLayer>(std::string(info.row->darkDef));
         return info.view;
     }
     static bool traced(const std::string& text) {
@@ -151,7 +153,7 @@ TEST_F(SceneChangeTest, DoorFlightSwitchesAfterSixAndAHalfSecondsAndBackReturnsW
     EXPECT_FALSE(world("AiJi")) << "switched early";
     frames(3, 40);
     ASSERT_TRUE(world("AiJi"));
-    EXPECT_EQ(game->storeName, "AiJi");
+    EXPECT_EQ(game->storeName(), "AiJi");
     EXPECT_EQ(world("AiJi")->parent(), game->storeLayer.get());
     EXPECT_EQ(game->storeInfos.at("AiJi").dark->parent(), game->storeDarkLayer.get());
     EXPECT_EQ(game->floorVos[0]->view()->parent(), nullptr);
@@ -171,7 +173,7 @@ TEST_F(SceneChangeTest, DoorFlightSwitchesAfterSixAndAHalfSecondsAndBackReturnsW
     promo->btnBack()->dispatchEvent(rt::PointerEvent(rt::PointerEvent::CLICK, 110, 100, -9999));
     EXPECT_TRUE(game->isChanging());
     finish();
-    EXPECT_EQ(game->storeName, "");
+    EXPECT_EQ(game->storeName(), "");
     EXPECT_EQ(world("AiJi")->parent(), nullptr);
     EXPECT_EQ(game->floorVos[0]->view()->parent(), game->view.get());
     EXPECT_DOUBLE_EQ(game->floorVos[0]->view()->x(), -3000);
@@ -201,9 +203,9 @@ TEST_F(SceneChangeTest, PersonsThroughTheDoorArriveSideBySideAndTheHallKeepsEver
     frames(10, 40);
     intoDoor("AiJi", 12);  // during the flight: joins the queue
     door("NanJi");         // a second change during the first: ignored
-    EXPECT_TRUE(game->personInDoors.size() == 2);
+    EXPECT_TRUE(game->changer().personInDoors.size() == 2);
     finish();
-    EXPECT_EQ(game->storeName, "AiJi");
+    EXPECT_EQ(game->storeName(), "AiJi");
     EXPECT_FALSE(world("NanJi"));
 
     auto p11 = person(11), p12 = person(12);
@@ -214,7 +216,7 @@ TEST_F(SceneChangeTest, PersonsThroughTheDoorArriveSideBySideAndTheHallKeepsEver
     // Egypt's residents 2 and 8 would stay out of the panel at their
     // furniture; with none built yet they wait in it with everyone else.
     EXPECT_EQ(row(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13}));
-    EXPECT_TRUE(game->personInDoors.empty());
+    EXPECT_TRUE(game->changer().personInDoors.empty());
 
     game->back2Hall();
     finish();
@@ -247,7 +249,7 @@ TEST_F(SceneChangeTest, WorldSnapshotsKeepSeatsAndDropStaleStandingRecords) {
     finish();
     EXPECT_NE(p10->parent(), seat.get());
     ASSERT_EQ(seat->numChildren(), 1u);  // its placeholder
-    const auto& snap = game->personInfos.at("AiJi");
+    const auto& snap = game->changer().personInfos.at("AiJi");
     EXPECT_TRUE(
         std::any_of(snap.others.begin(), snap.others.end(), [&](const auto& o) { return o.view == p10 && o.holder; }));
 
@@ -323,7 +325,7 @@ TEST_F(SceneChangeTest, LockedInputKeepsTheBackButtonFromLosingABoatTrip) {
     EXPECT_TRUE(vo::GameData::boatPersons.empty());
     EXPECT_FALSE(vo::GameData::isBoat);
     finish();
-    EXPECT_EQ(game->storeName, "");
+    EXPECT_EQ(game->storeName(), "");
 }
 
 TEST_F(SceneChangeTest, BoatTripsFadeToBlackAndLeaveTheLeftBehindWaitingInThePanel) {
@@ -343,9 +345,9 @@ TEST_F(SceneChangeTest, BoatTripsFadeToBlackAndLeaveTheLeftBehindWaitingInThePan
     EXPECT_TRUE(game->darkLayer->visible());
     EXPECT_FALSE(game->zhuanChang->visible());
     frames(12, 40);
-    EXPECT_EQ(game->storeName, "AiJi");
+    EXPECT_EQ(game->storeName(), "AiJi");
     frames(1, 40);
-    ASSERT_EQ(game->storeName, "AiQinHai");
+    ASSERT_EQ(game->storeName(), "AiQinHai");
     EXPECT_DOUBLE_EQ(world("AiQinHai")->x(), 1920 - 9000 - 400);
     EXPECT_EQ(a->parent(), islandBoat->seat.get());
     EXPECT_EQ(b->parent(), islandBoat->seat.get());
@@ -363,7 +365,7 @@ TEST_F(SceneChangeTest, BoatTripsFadeToBlackAndLeaveTheLeftBehindWaitingInThePan
     world("AiQinHai")->addItem(b);
     islandBoat->sailOut("AiJi", {a});
     finish();
-    ASSERT_EQ(game->storeName, "AiJi");
+    ASSERT_EQ(game->storeName(), "AiJi");
     EXPECT_DOUBLE_EQ(world("AiJi")->x(), -400);
     EXPECT_EQ(a->parent(), egyptBoat->seat.get());
     EXPECT_EQ(egyptBoat->seat->numChildren(), 1u);  // no placeholders left behind
@@ -380,10 +382,10 @@ TEST_F(SceneChangeTest, OpenPanelLiftsTheSceneAndIdleClosesIt) {
     EXPECT_DOUBLE_EQ(game->view->y(), -113);
     EXPECT_DOUBLE_EQ(game->storeLayer->y(), -113);
     EXPECT_DOUBLE_EQ(game->dragLayer->y(), 0);
-    EXPECT_TRUE(game->isWatchingPanel());
+    EXPECT_TRUE(game->panelLift().isWatchingPanel());
     // More than 10 s without panel activity closes it and lowers the scene.
     for (int i = 0; i < 300 && game->view->y() != 0; ++i) frame(40);
-    EXPECT_FALSE(game->isWatchingPanel());
+    EXPECT_FALSE(game->panelLift().isWatchingPanel());
     EXPECT_DOUBLE_EQ(game->view->y(), 0);
     EXPECT_DOUBLE_EQ(game->storeLayer->y(), 0);
 
@@ -393,7 +395,7 @@ TEST_F(SceneChangeTest, OpenPanelLiftsTheSceneAndIdleClosesIt) {
     game->back2Hall();
     finish();
     EXPECT_DOUBLE_EQ(game->view->y(), 0);
-    EXPECT_FALSE(game->isWatchingPanel());
+    EXPECT_FALSE(game->panelLift().isWatchingPanel());
 }
 
 }  // namespace

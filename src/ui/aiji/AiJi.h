@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/Store.h"
+#include "vo/WorldTable.h"
 
 namespace ui::aiji {
 
@@ -7,7 +8,7 @@ namespace ui::aiji {
 // table. Make it through the class registry or BaseFloor::make.
 class AiJi : public ui::Store {
 public:
-    static constexpr double VIEW_WIDTH = 8800;
+    static constexpr double VIEW_WIDTH = vo::WorldTable::width("AiJi");
     static constexpr double LEFT_X = 240;  // dropped items stay right of this + 400
 
     AiJi();

@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/Store.h"
+#include "vo/WorldTable.h"
 
 namespace events {
 class ExEvent;
@@ -11,7 +12,7 @@ namespace ui::aiqinhai {
 // no ground for dropped items. A shaken palm drops a coconut here.
 class AiQinHai : public ui::Store {
 public:
-    static constexpr double VIEW_WIDTH = 9000;
+    static constexpr double VIEW_WIDTH = vo::WorldTable::width("AiQinHai");
     static constexpr double MAX_X = 8513;  // dropped items stay left of this
     static constexpr const char* YEZI_DROP = "YeZiDrop";
     static constexpr const char* YEZI_CLASS = "ui.shiwai.YeZi";

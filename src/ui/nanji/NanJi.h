@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/Store.h"
+#include "vo/WorldTable.h"
 
 namespace events {
 class ExEvent;
@@ -11,7 +12,7 @@ namespace ui::nanji {
 // surprises to it.
 class NanJi : public ui::Store {
 public:
-    static constexpr double VIEW_WIDTH = 6450;
+    static constexpr double VIEW_WIDTH = vo::WorldTable::width("NanJi");
     static constexpr const char* NANJI_GIFT = "NanJiGift";
     static constexpr double BUBBLE_RISE = 50;
     static constexpr double DROP_HEIGHT = 150;

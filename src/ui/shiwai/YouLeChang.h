@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/base/BaseFloor.h"
+#include "vo/WorldTable.h"
 
 namespace ui::shiwai {
 
@@ -8,7 +9,7 @@ namespace ui::shiwai {
 // registry or BaseFloor::make<YouLeChang>().
 class YouLeChang : public ui::base::BaseFloor {
 public:
-    static constexpr double VIEW_WIDTH = 11408;  // the art's width
+    static constexpr double VIEW_WIDTH = vo::WorldTable::HALL_WIDTH;  // the art's width
     static constexpr double VIEW_HEIGHT = 1090;
 
     YouLeChang();

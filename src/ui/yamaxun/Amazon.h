@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/Store.h"
+#include "vo/WorldTable.h"
 
 namespace ui::yamaxun {
 
@@ -7,7 +8,7 @@ namespace ui::yamaxun {
 // table. Make it through the class registry or BaseFloor::make.
 class Amazon : public ui::Store {
 public:
-    static constexpr double VIEW_WIDTH = 5884;
+    static constexpr double VIEW_WIDTH = vo::WorldTable::width("Amazon");
 
     Amazon();
 

@@ -1,0 +1,326 @@
+#include "SceneChanger.h"
+
+#include <algorithm>
+
+#include "GameApp.h"
+#include "LogApp.h"
+#include "PanelLift.h"
+#include "SceneScroller.h"
+#include "ZhuanChang.h"
+#include "controller/GDTController.h"
+#include "controller/sound/SoundCtrller.h"
+#include "events/ExEvent.h"
+#include "rt/anim/Ease.h"
+#include "rt/anim/Tween.h"
+#include "rt/registry/ClassRegistry.h"
+#include "ui/CrossPromo.h"
+#include "ui/Store.h"
+#include "ui/TreasureMap.h"
+#include "ui/base/BaseFloor.h"
+#include "ui/base/DarkLayer.h"
+#include "ui/base/InteractiveObj.h"
+#include "ui/base/PersonPanel.h"
+#include "vo/GameData.h"
+#include "vo/PersonInDoorData.h"
+
+SceneChanger::SceneChanger(GameApp& game) : game_(game) {}
+
+void SceneChanger::listenToCover() {
+    game_.zhuanChang->addEventListener("ZhuanChangComplete", this, &SceneChanger::onZhuanChangComplete);
+}
+
+void SceneChanger::listen() {
+    game_.addEventListener("EnterStore", this, &SceneChanger::onEnterStore);
+    game_.addEventListener("PersonInDoor", this, &SceneChanger::onPersonInDoor);
+}
+
+void SceneChanger::back2Hall() {
+    ui::TreasureMap::getInstance()->hide();
+    enterStore(vo::EnterStoreData{"", false});
+}
+
+void SceneChanger::onEnterStore(events::ExEvent& e) {
+    const auto* data = e.data<vo::EnterStoreData>();
+    if (!data) {
+        ::log(&game_, "EnterStore without its data; ignored");
+        return;
+    }
+    enterStore(*data);
+}
+
+void SceneChanger::onPersonInDoor(events::ExEvent& e) {
+    const auto* data = e.data<vo::PersonInDoorData>();
+    if (!data) {
+        ::log(&game_, "PersonInDoor without its data; ignored");
+        return;
+    }
+    if (data->boat) {
+        // The passengers change hands only with a change that really starts.
+        if (!canChangeTo(data->store)) return;
+        vo::GameData::boatPersons.clear();
+        for (const auto& p : data->persons)
+            if (p) vo::GameData::boatPersons.emplace_back(p.get());
+        personInDoors.clear();
+    } else if (data->person) {
+        personInDoors.push_back(data->person);
+    }
+    ::log(&game_, "PersonInDoor", data->store, static_cast<int>(personInDoors.size()));
+    if (!isEnterStoreStarted_) enterStore(vo::EnterStoreData{data->store, data->boat});
+}
+
+bool SceneChanger::canChangeTo(const std::string& store) const {
+    if (isEnterStoreStarted_) {
+        ::log(&game_, "scene change under way; ignored", store);
+        return false;
+    }
+    if (store.empty()) return true;
+    auto it = game_.storeInfos.find(store);
+    if (it == game_.storeInfos.end()) {
+        ::log(&game_, "unknown world", store);
+        return false;
+    }
+    const std::string def(it->second.row->def);
+    if (!it->second.view && !rt::ClassRegistry::has(def)) {
+        ::log(&game_, "world class not registered", def);
+        return false;
+    }
+    return true;
+}
+
+bool SceneChanger::enterStore(const vo::EnterStoreData& data) {
+    ::log(&game_, "EnterStore", data.store, data.boat);
+    if (!canChangeTo(data.store)) return false;
+    isBoat_ = data.boat;
+    vo::GameData::isBoat = data.boat;
+    controller::GDTController::getInstance().showInterstitial();
+    isEnterStoreStarted_ = true;
+    ui::CrossPromo::getInstance()->hideMapAndBack();
+    nextStore_ = data.store;
+    // A change asked for while the last cover still fades takes over from it.
+    stopCover();
+    covering_ = true;
+    game_.applyInput();
+    auto& darkLayer = game_.darkLayer;
+    auto& zhuanChang = game_.zhuanChang;
+    if (!isBoat_) {
+        darkLayer->setVisible(false);
+        zhuanChang->show();
+        return true;
+    }
+    zhuanChang->gotoAndStop(2);
+    zhuanChang->setVisible(false);
+    darkLayer->setAlpha(0);
+    darkLayer->setVisible(true);
+    rt::TweenOptions options;
+    options.ease = rt::Ease::linear();
+    rt::Weak<SceneChanger> self(this);
+    options.onComplete = [self] {
+        if (auto* changer = self.get()) changer->switchScene(changer->nextStore_);
+    };
+    rt::Tween::to(darkLayer, COVER_SECONDS, {{"alpha", 1}}, options);
+    return true;
+}
+
+void SceneChanger::stopCover() {
+    game_.zhuanChang->stopFlight();
+    rt::Tween::killTweensOf(game_.darkLayer.get());
+}
+
+void SceneChanger::onZhuanChangComplete(rt::Event&) {
+    if (!isEnterStoreStarted_) return;  // a flight nobody asked for
+    switchScene(nextStore_);
+}
+
+void SceneChanger::switchScene(const std::string& target) {
+    game_.panelLift().settle();
+    game_.releaseAllDrag();
+    // A fling or a return still running would move the scene being entered.
+    game_.scroller().stopForChange();
+    for (const auto& p : personInDoors) game_.personPanel()->addPerson(p);
+    isEnterStoreStarted_ = false;
+    leaveScene();
+    if (target.empty())
+        enterHall();
+    else
+        enterWorld(target);
+    personInDoors.clear();
+
+    rt::TweenOptions options;
+    options.ease = rt::Ease::linear();
+    rt::Weak<SceneChanger> self(this);
+    options.onComplete = [self] {
+        if (auto* changer = self.get()) changer->endChange();
+    };
+    if (isBoat_) {
+        options.delay = BOAT_UNCOVER_DELAY;
+        rt::Tween::to(game_.darkLayer, COVER_SECONDS, {{"alpha", 0}}, options);
+    } else {
+        rt::Tween::to(rt::TweenTarget(game_.zhuanChang.get()), COVER_SECONDS, {{"alpha", 0}}, options);
+    }
+}
+
+void SceneChanger::leaveScene() {
+    auto& logApp = LogApp::getInstance();
+    auto* panel = game_.personPanel().get();
+    if (curStore_) {
+        const vo::StoreInfo& info = game_.storeInfos.at(storeName_);
+        const std::string name(info.row->name);
+        logApp.stopTimer(name + "计时");
+        logApp.logEvent(name + "退出");
+        personInfos[storeName_] = panel->saveInfo();
+        game_.storeLayer->removeChild(curStore_.get());
+        curStore_.reset();
+        if (info.dark && info.dark->parent() == game_.storeDarkLayer.get())
+            game_.storeDarkLayer->removeChild(info.dark.get());
+        storeName_ = "";
+        return;
+    }
+    personInfos[HALL_KEY] = panel->saveInfo();
+    logApp.stopTimer("大场景计时");
+    if (auto hall = game_.hallFloor())
+        if (hall->parent() == game_.view.get()) game_.view->removeChild(hall.get());
+    game_.viewDarkLayer->setVisible(false);
+}
+
+void SceneChanger::enterHall() {
+    game_.view->setVisible(true);
+    auto hall = game_.hallFloor();
+    if (hall) game_.view->addChild(hall);  // its slot puts it back where it was left
+    game_.viewDarkLayer->setVisible(true);
+    auto it = personInfos.find(HALL_KEY);
+    game_.personPanel()->initWithInfo(it != personInfos.end() ? &it->second : nullptr);
+    controller::sound::SoundCtrller::getInstance().showMusic("BG_GAME");
+    LogApp::getInstance().logEvent("进入大场景");
+    LogApp::getInstance().startTimer("大场景计时");
+    if (hall) hall->update();
+}
+
+void SceneChanger::enterWorld(const std::string& key) {
+    std::vector<rt::DisplayObjectPtr> boatPersons;
+    for (const auto& w : vo::GameData::boatPersons)
+        if (auto p = std::dynamic_pointer_cast<rt::DisplayObject>(w.get() ? w.get()->keepAlive() : nullptr))
+            boatPersons.push_back(p);
+    std::vector<rt::DisplayObjectPtr> excluded = personInDoors;
+    excluded.insert(excluded.end(), boatPersons.begin(), boatPersons.end());
+
+    auto snap = personInfos.find(key);
+    vo::PersonPanelInfo* info = snap != personInfos.end() ? &snap->second : nullptr;
+    if (isBoat_ && info) {
+        for (const auto& p : boatPersons) takeOut(*info, p.get());
+        boatLeftoversToRow(*info, boatPersons);
+    }
+
+    showWorld(key);
+    vo::StoreInfo& world = game_.storeInfos.at(key);
+    const vo::WorldRow& row = *world.row;
+    const std::string name(row.name);
+    std::string music(row.bg);
+    if (key == "Amazon") music = vo::GameData::hasPuBu ? "BG_AMAZON1" : "BG_AMAZON2";
+    controller::sound::SoundCtrller::getInstance().showMusic(music);
+    LogApp::getInstance().logEvent(name + "进入");
+    LogApp::getInstance().startTimer(name + "计时");
+    curStore_->update();
+    world.dark->update();
+
+    rt::Point at = row.entry;
+    for (const auto& p : personInDoors) {
+        p->setPosition(at.x, at.y);
+        at.x += p->width();
+        if (auto* obj = dynamic_cast<ui::base::InteractiveObj*>(p.get())) obj->stopMove();
+        curStore_->addItem(p);
+        if (info) takeOut(*info, p.get());
+    }
+    // Residents stay out of the row only where the world's furniture took them;
+    // a world without that furniture would otherwise lose them.
+    auto* panel = game_.personPanel().get();
+    if (!info)
+        for (int n : row.residents)
+            if (auto resident = panel->getPerson(n); resident && curStore_->contains(resident.get()))
+                excluded.push_back(resident);
+    panel->initWithInfo(info, excluded);
+    curStore_->update();
+}
+
+void SceneChanger::showWorld(const std::string& key) {
+    storeName_ = key;
+    vo::StoreInfo& world = game_.storeInfos.at(key);
+    const vo::WorldRow& row = *world.row;
+    if (!world.view) {
+        const std::string def(row.def), darkDef(row.darkDef);
+        world.view = rt::ClassRegistry::createAs<ui::Store>(def);
+        if (!world.view) {
+            ::log(&game_, "world class is not a world floor", def);
+            world.view = ui::base::BaseFloor::make<ui::Store>();
+            world.view->viewWidth = row.width;
+            world.view->setScrollRect(rt::Rect{0, 0, row.width, ui::Store::VIEW_HEIGHT});
+        }
+        world.view->setName(key);
+        world.dark = rt::ClassRegistry::createAs<ui::base::DarkLayer>(darkDef);
+        if (!world.dark) {
+            ::log(&game_, "night layer class not registered", darkDef);
+            world.dark = std::make_shared<ui::base::DarkLayer>();
+        }
+    }
+    double x = world.x;
+    if (isBoat_) x = key == "AiQinHai" ? game_.screenWidth() - row.width - GameApp::MARGIN : -GameApp::MARGIN;
+    curStore_ = world.view;
+    curStore_->setPosition(x, 0);
+    world.dark->setPosition(x, 0);
+    game_.storeDarkLayer->addChild(world.dark);
+    // A boat of the world that arrives now takes the passengers aboard.
+    game_.storeLayer->addChild(curStore_);
+}
+
+void SceneChanger::endChange() {
+    game_.darkLayer->setVisible(false);
+    game_.zhuanChang->gotoAndStop(2);
+    game_.zhuanChang->setVisible(false);
+    auto promo = ui::CrossPromo::getInstance();
+    if (curStore_)
+        promo->hideBack(false);
+    else
+        promo->showBack(true);
+    covering_ = false;
+    game_.applyInput();
+    if (isBoat_ && curStore_) curStore_->doSail();
+}
+
+void SceneChanger::takeOut(vo::PersonPanelInfo& info, rt::DisplayObject* person) {
+    auto& cur = info.cur;
+    for (size_t i = 0; i < cur.size(); ++i) {
+        if (cur[i].view.get() != person) continue;
+        const double w = person->width();
+        cur.erase(cur.begin() + static_cast<std::ptrdiff_t>(i));
+        for (size_t k = i; k < cur.size(); ++k) cur[k].x -= w;
+        break;
+    }
+    auto& others = info.others;
+    for (auto it = others.begin(); it != others.end(); ++it) {
+        if (it->view.get() != person) continue;
+        if (it->holder && it->holder->parent()) it->holder->parent()->removeChild(it->holder.get());
+        others.erase(it);
+        break;
+    }
+}
+
+void SceneChanger::boatLeftoversToRow(vo::PersonPanelInfo& info,
+                                      const std::vector<rt::DisplayObjectPtr>& boatPersons) {
+    auto endsInBoat = [](const rt::DisplayObject* d) {
+        const std::string name = d ? d->className() : "";
+        return name.size() >= 4 && name.compare(name.size() - 4, 4, "Boat") == 0;
+    };
+    auto& others = info.others;
+    for (auto it = others.begin(); it != others.end();) {
+        const bool aboard = std::find(boatPersons.begin(), boatPersons.end(), it->view) != boatPersons.end();
+        auto* seat = it->holder ? it->holder->parent() : nullptr;
+        if (aboard || !seat || !(endsInBoat(seat) || endsInBoat(seat->parent()))) {
+            ++it;
+            continue;
+        }
+        // The boat sailed away with the seat: the placeholder holds nobody.
+        seat->removeChild(it->holder.get());
+        const double x = info.cur.empty() ? 0 : info.cur.back().x;
+        info.cur.push_back({it->view, x, PANEL_ROW_Y});
+        it = others.erase(it);
+    }
+}

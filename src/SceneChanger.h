@@ -1,0 +1,87 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rt/core/Object.h"
+#include "rt/display/DisplayObject.h"
+#include "vo/EnterStoreData.h"
+#include "vo/PersonPanelInfo.h"
+
+class GameApp;
+namespace events {
+class ExEvent;
+}
+namespace rt {
+class Event;
+}
+namespace ui {
+class Store;
+}
+
+// Moves the game between the hall and the worlds ("EnterStore",
+// "PersonInDoor", the back button): covers the screen with the flight or a
+// fade to black, saves where the persons are in the scene being left, takes
+// it down, builds or re-shows the scene being entered, hands it the persons
+// that came through a door or by boat, and uncovers it.
+class SceneChanger : public rt::Object {
+public:
+    static constexpr double COVER_SECONDS = 0.5;
+    static constexpr double BOAT_UNCOVER_DELAY = 0.3;
+    static constexpr double PANEL_ROW_Y = 352;
+    static constexpr const char* HALL_KEY = "floor";  // the hall's snapshot key
+
+    explicit SceneChanger(GameApp& game);
+
+    // The end of the flight is heard from now on (the activity's construction).
+    void listenToCover();
+    // The reports that ask for a change are heard from now on.
+    void listen();
+    // The hall is shown (the activity's set-up).
+    void reset() { storeName_.clear(); }
+
+    // A request starts a change unless one is under way or the target is
+    // unknown; true when it started.
+    bool enterStore(const vo::EnterStoreData& data);
+    // Hides the treasure map and changes to the hall.
+    void back2Hall();
+
+    // The open world and its key; null and "" in the hall.
+    const std::shared_ptr<ui::Store>& curStore() const { return curStore_; }
+    const std::string& storeName() const { return storeName_; }
+    // From a change's request until its cover has gone.
+    bool isChanging() const { return covering_; }
+
+    // Persons that went through a hall door and wait for the change.
+    std::vector<rt::DisplayObjectPtr> personInDoors;
+    // Where the persons were when each scene was last left: HALL_KEY for the
+    // hall, the world key for a world.
+    std::map<std::string, vo::PersonPanelInfo> personInfos;
+
+private:
+    void onEnterStore(events::ExEvent& e);
+    void onPersonInDoor(events::ExEvent& e);
+    void onZhuanChangComplete(rt::Event& e);
+    bool canChangeTo(const std::string& store) const;
+    void switchScene(const std::string& target);
+    void leaveScene();
+    void enterHall();
+    void enterWorld(const std::string& key);
+    void showWorld(const std::string& key);
+    void endChange();
+    void stopCover();
+    // Takes a person out of a snapshot: out of the row (later entries close
+    // up) and out of the others, removing its placeholder.
+    static void takeOut(vo::PersonPanelInfo& info, rt::DisplayObject* person);
+    // Persons left aboard a boat that has sailed wait in the panel.
+    static void boatLeftoversToRow(vo::PersonPanelInfo& info, const std::vector<rt::DisplayObjectPtr>& boatPersons);
+
+    GameApp& game_;
+    std::shared_ptr<ui::Store> curStore_;
+    std::string storeName_;
+    std::string nextStore_;
+    bool isEnterStoreStarted_ = false;
+    bool isBoat_ = false;
+    bool covering_ = false;  // the black layer or the transition covers the scene
+};
