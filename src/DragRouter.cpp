@@ -31,11 +31,6 @@ void tell(rt::DisplayObject* item, const char* type) {
     if (auto* obj = dynamic_cast<InteractiveObj*>(item)) obj->doAction(vo::ItemAction(type));
 }
 
-rt::Point stagePoint(const rt::Event& e) {
-    auto* p = dynamic_cast<const rt::PointerEvent*>(&e);
-    return p ? rt::Point{p->stageX, p->stageY} : rt::Point{};
-}
-
 }  // namespace
 
 DragRouter::DragRouter(GameApp& game) : game_(game) {}
@@ -83,7 +78,7 @@ void DragRouter::onDragDrop(events::DragEvent& e) {
 }
 
 void DragRouter::onDragMove(rt::Event& e) {
-    rt::Point pt = game_.dragLayer->globalToLocal(stagePoint(e));
+    rt::Point pt = game_.dragLayer->globalToLocal(MouseTouch::stagePoint(e));
     game_.scroller().edgeScrollTo(pt.x);
 
     int id = MouseTouch::getTouchID(e);

@@ -52,3 +52,8 @@ int MouseTouch::getTouchID(const rt::Event& event) {
                  t == rt::PointerEvent::TOUCH_OVER || t == rt::PointerEvent::TOUCH_OUT;
     return touch ? p->pointerId : vo::Constant::DEFAULT_TOUCHED_ID;
 }
+
+rt::Point MouseTouch::stagePoint(const rt::Event& event) {
+    auto* p = dynamic_cast<const rt::PointerEvent*>(&event);
+    return p ? rt::Point{p->stageX, p->stageY} : rt::Point{};
+}

@@ -2,6 +2,7 @@
 #include <map>
 #include <string>
 
+#include "rt/core/Geometry.h"
 #include "rt/events/EventDispatcher.h"
 
 // The pointer layer. Components listen with mouse event names
@@ -37,4 +38,6 @@ public:
 
     // The touch point id of a touch event, else the mouse's -9999.
     static int getTouchID(const rt::Event& event);
+    // The stage point of a pointer event, else (0, 0).
+    static rt::Point stagePoint(const rt::Event& event);
 };

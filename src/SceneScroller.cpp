@@ -13,15 +13,6 @@
 #include "ui/base/DarkLayer.h"
 #include "vo/Constant.h"
 
-namespace {
-
-rt::Point stagePoint(const rt::Event& e) {
-    auto* p = dynamic_cast<const rt::PointerEvent*>(&e);
-    return p ? rt::Point{p->stageX, p->stageY} : rt::Point{};
-}
-
-}  // namespace
-
 SceneScroller::SceneScroller(GameApp& game) : game_(game) {}
 
 void SceneScroller::listen() {
@@ -81,7 +72,7 @@ void SceneScroller::onPress(rt::Event& e) {
     speed_ = 0;
     stopReturn();
     touchedId_ = MouseTouch::getTouchID(e);
-    touchedPt_ = lastPt_ = game_.globalToLocal(stagePoint(e));
+    touchedPt_ = lastPt_ = game_.globalToLocal(MouseTouch::stagePoint(e));
     slideDir_ = SLIDE_X;
     core::Ticker::getInstance().addListener(&SceneScroller::onScrollTick, this);  // once
     auto* st = game_.stageTarget();
@@ -94,7 +85,7 @@ void SceneScroller::onSlideMove(rt::Event& e) {
     if (game_.darkLayer->visible()) return;
     int id = MouseTouch::getTouchID(e);
     if (id != vo::Constant::DEFAULT_TOUCHED_ID && id != touchedId_) return;
-    rt::Point p = game_.globalToLocal(stagePoint(e));
+    rt::Point p = game_.globalToLocal(MouseTouch::stagePoint(e));
     double step = p.x - lastPt_.x;
     lastPt_.x = p.x;
     curVal_ = step;
