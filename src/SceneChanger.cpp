@@ -65,11 +65,11 @@ void SceneChanger::onPersonInDoor(events::ExEvent& e) {
         personInDoors.push_back(data->person);
     }
     ::log(&game_, "PersonInDoor", data->store, static_cast<int>(personInDoors.size()));
-    if (!isEnterStoreStarted_) enterStore(vo::EnterStoreData{data->store, data->boat});
+    if (!isEnterStoreStarted) enterStore(vo::EnterStoreData{data->store, data->boat});
 }
 
 bool SceneChanger::canChangeTo(const std::string& store) const {
-    if (isEnterStoreStarted_) {
+    if (isEnterStoreStarted) {
         ::log(&game_, "scene change under way; ignored", store);
         return false;
     }
@@ -90,19 +90,19 @@ bool SceneChanger::canChangeTo(const std::string& store) const {
 bool SceneChanger::enterStore(const vo::EnterStoreData& data) {
     ::log(&game_, "EnterStore", data.store, data.boat);
     if (!canChangeTo(data.store)) return false;
-    isBoat_ = data.boat;
+    isBoat = data.boat;
     vo::GameData::isBoat = data.boat;
     controller::GDTController::getInstance().showInterstitial();
-    isEnterStoreStarted_ = true;
+    isEnterStoreStarted = true;
     ui::CrossPromo::getInstance()->hideMapAndBack();
-    nextStore_ = data.store;
+    nextStore = data.store;
     // A change asked for while the last cover still fades takes over from it.
     stopCover();
     covering_ = true;
     game_.applyInput();
     auto& darkLayer = game_.darkLayer;
     auto& zhuanChang = game_.zhuanChang;
-    if (!isBoat_) {
+    if (!isBoat) {
         darkLayer->setVisible(false);
         zhuanChang->show();
         return true;
@@ -115,7 +115,7 @@ bool SceneChanger::enterStore(const vo::EnterStoreData& data) {
     options.ease = rt::Ease::linear();
     rt::Weak<SceneChanger> self(this);
     options.onComplete = [self] {
-        if (auto* changer = self.get()) changer->switchScene(changer->nextStore_);
+        if (auto* changer = self.get()) changer->switchScene(changer->nextStore);
     };
     rt::Tween::to(darkLayer, COVER_SECONDS, {{"alpha", 1}}, options);
     return true;
@@ -127,8 +127,8 @@ void SceneChanger::stopCover() {
 }
 
 void SceneChanger::onZhuanChangComplete(rt::Event&) {
-    if (!isEnterStoreStarted_) return;  // a flight nobody asked for
-    switchScene(nextStore_);
+    if (!isEnterStoreStarted) return;  // a flight nobody asked for
+    switchScene(nextStore);
 }
 
 void SceneChanger::switchScene(const std::string& target) {
@@ -137,7 +137,7 @@ void SceneChanger::switchScene(const std::string& target) {
     // A fling or a return still running would move the scene being entered.
     game_.scroller().stopForChange();
     for (const auto& p : personInDoors) game_.personPanel()->addPerson(p);
-    isEnterStoreStarted_ = false;
+    isEnterStoreStarted = false;
     leaveScene();
     if (target.empty())
         enterHall();
@@ -151,7 +151,7 @@ void SceneChanger::switchScene(const std::string& target) {
     options.onComplete = [self] {
         if (auto* changer = self.get()) changer->endChange();
     };
-    if (isBoat_) {
+    if (isBoat) {
         options.delay = BOAT_UNCOVER_DELAY;
         rt::Tween::to(game_.darkLayer, COVER_SECONDS, {{"alpha", 0}}, options);
     } else {
@@ -205,7 +205,7 @@ void SceneChanger::enterWorld(const std::string& key) {
 
     auto snap = personInfos.find(key);
     vo::PersonPanelInfo* info = snap != personInfos.end() ? &snap->second : nullptr;
-    if (isBoat_ && info) {
+    if (isBoat && info) {
         for (const auto& p : boatPersons) takeOut(*info, p.get());
         boatLeftoversToRow(*info, boatPersons);
     }
@@ -262,7 +262,7 @@ void SceneChanger::showWorld(const std::string& key) {
         }
     }
     double x = world.x;
-    if (isBoat_) x = key == "AiQinHai" ? game_.screenWidth() - row.width - GameApp::MARGIN : -GameApp::MARGIN;
+    if (isBoat) x = key == "AiQinHai" ? game_.screenWidth() - row.width - GameApp::MARGIN : -GameApp::MARGIN;
     curStore_ = world.view;
     curStore_->setPosition(x, 0);
     world.dark->setPosition(x, 0);
@@ -282,7 +282,7 @@ void SceneChanger::endChange() {
         promo->showBack(true);
     covering_ = false;
     game_.applyInput();
-    if (isBoat_ && curStore_) curStore_->doSail();
+    if (isBoat && curStore_) curStore_->doSail();
 }
 
 void SceneChanger::takeOut(vo::PersonPanelInfo& info, rt::DisplayObject* person) {
@@ -303,8 +303,7 @@ void SceneChanger::takeOut(vo::PersonPanelInfo& info, rt::DisplayObject* person)
     }
 }
 
-void SceneChanger::boatLeftoversToRow(vo::PersonPanelInfo& info,
-                                      const std::vector<rt::DisplayObjectPtr>& boatPersons) {
+void SceneChanger::boatLeftoversToRow(vo::PersonPanelInfo& info, const std::vector<rt::DisplayObjectPtr>& boatPersons) {
     auto endsInBoat = [](const rt::DisplayObject* d) {
         const std::string name = d ? d->className() : "";
         return name.size() >= 4 && name.compare(name.size() - 4, 4, "Boat") == 0;

@@ -80,8 +80,8 @@ private:
     GameApp& game_;
     std::shared_ptr<ui::Store> curStore_;
     std::string storeName_;
-    std::string nextStore_;
-    bool isEnterStoreStarted_ = false;
-    bool isBoat_ = false;
+    std::string nextStore;
+    bool isEnterStoreStarted = false;
+    bool isBoat = false;
     bool covering_ = false;  // the black layer or the transition covers the scene
 };

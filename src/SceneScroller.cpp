@@ -58,7 +58,7 @@ void SceneScroller::setSceneX(double x) {
 void SceneScroller::stopForChange() {
     stopReturn();
     if (!isSliding_) {
-        speed_ = 0;
+        speed = 0;
         core::Ticker::getInstance().removeListener(&SceneScroller::onScrollTick, this);
     }
 }
@@ -67,13 +67,13 @@ void SceneScroller::stopForChange() {
 
 void SceneScroller::onPress(rt::Event& e) {
     if (game_.darkLayer->visible() || isSliding_) return;
-    curVal_ = 0;
+    curVal = 0;
     isSliding_ = true;
-    speed_ = 0;
+    speed = 0;
     stopReturn();
-    touchedId_ = MouseTouch::getTouchID(e);
-    touchedPt_ = lastPt_ = game_.globalToLocal(MouseTouch::stagePoint(e));
-    slideDir_ = SLIDE_X;
+    touchedId = MouseTouch::getTouchID(e);
+    touchedPt = lastPt = game_.globalToLocal(MouseTouch::stagePoint(e));
+    slideDir = SLIDE_X;
     core::Ticker::getInstance().addListener(&SceneScroller::onScrollTick, this);  // once
     auto* st = game_.stageTarget();
     slideStage_ = st;
@@ -84,18 +84,18 @@ void SceneScroller::onPress(rt::Event& e) {
 void SceneScroller::onSlideMove(rt::Event& e) {
     if (game_.darkLayer->visible()) return;
     int id = MouseTouch::getTouchID(e);
-    if (id != vo::Constant::DEFAULT_TOUCHED_ID && id != touchedId_) return;
+    if (id != vo::Constant::DEFAULT_TOUCHED_ID && id != touchedId) return;
     rt::Point p = game_.globalToLocal(MouseTouch::stagePoint(e));
-    double step = p.x - lastPt_.x;
-    lastPt_.x = p.x;
-    curVal_ = step;
+    double step = p.x - lastPt.x;
+    lastPt.x = p.x;
+    curVal = step;
     moveScene(step, true);
 }
 
 void SceneScroller::onSlideRelease(rt::Event& e) {
     constexpr double MARGIN = GameApp::MARGIN;
     int id = MouseTouch::getTouchID(e);
-    if (id != vo::Constant::DEFAULT_TOUCHED_ID && id != touchedId_) return;
+    if (id != vo::Constant::DEFAULT_TOUCHED_ID && id != touchedId) return;
     auto* st = slideStage_.get();
     MouseTouch::removeEventListener(st, rt::PointerEvent::MOUSE_MOVE, this, &SceneScroller::onSlideMove);
     MouseTouch::removeEventListener(st, rt::PointerEvent::MOUSE_UP, this, &SceneScroller::onSlideRelease);
@@ -108,38 +108,38 @@ void SceneScroller::onSlideRelease(rt::Event& e) {
     else if (x0 < lo - MARGIN)
         target = lo - MARGIN;
     if (!target) return;  // the inertia runs on the scroll tick
-    speed_ = 0;
+    speed = 0;
     // The return alone moves the scene: a tick at speed 0 would snap it.
     core::Ticker::getInstance().removeListener(&SceneScroller::onScrollTick, this);
-    moveObj_ = MoveObj{*target, x0};
+    moveObj = MoveObj{*target, x0};
     rt::TweenOptions options;
     options.ease = rt::Ease::linear();
     options.onUpdate = [this] {
-        if (moveObj_) setSceneX(moveObj_->value);
+        if (moveObj) setSceneX(moveObj->value);
     };
-    options.onComplete = [this] { moveObj_.reset(); };
-    rt::Tween::to(rt::TweenTarget::fields(&*moveObj_, this).field("value", &moveObj_->value), RETURN_SECONDS,
+    options.onComplete = [this] { moveObj.reset(); };
+    rt::Tween::to(rt::TweenTarget::fields(&*moveObj, this).field("value", &moveObj->value), RETURN_SECONDS,
                   {{"value", *target}}, options);
 }
 
 void SceneScroller::stopReturn() {
-    if (!moveObj_) return;
-    rt::Tween::killTweensOf(&*moveObj_);
-    moveObj_.reset();
+    if (!moveObj) return;
+    rt::Tween::killTweensOf(&*moveObj);
+    moveObj.reset();
 }
 
 void SceneScroller::onScrollTick(core::TickInfo& info) {
     if (isSliding_) {
-        if (info.dt > 0 && std::isfinite(curVal_)) {
-            curVal_ *= SLIDE_DECAY;
-            speed_ = std::clamp(curVal_ / info.dt, -MAX_SPEED, MAX_SPEED);
+        if (info.dt > 0 && std::isfinite(curVal)) {
+            curVal *= SLIDE_DECAY;
+            speed = std::clamp(curVal / info.dt, -MAX_SPEED, MAX_SPEED);
         }
         return;
     }
-    moveScene(speed_ * info.dt, false);
-    speed_ *= FLING_DECAY;
-    if (std::fabs(speed_) < STOP_SPEED) {
-        speed_ = 0;
+    moveScene(speed * info.dt, false);
+    speed *= FLING_DECAY;
+    if (std::fabs(speed) < STOP_SPEED) {
+        speed = 0;
         core::Ticker::getInstance().removeListener(&SceneScroller::onScrollTick, this);
     }
 }

@@ -44,7 +44,6 @@ public:
     void edgeScrollTo(double x);
 
     bool isSliding() const { return isSliding_; }
-    double speed() const { return speed_; }
     double dragAutoSpeed() const { return dragAutoSpeed_; }
 
 private:
@@ -62,16 +61,16 @@ private:
 
     GameApp& game_;
     bool isSliding_ = false;
-    int touchedId_ = 0;
-    rt::Point touchedPt_, lastPt_;
-    double curVal_ = 0;
-    double speed_ = 0;
-    int slideDir_ = 0;
+    int touchedId = 0;
+    rt::Point touchedPt, lastPt;
+    double curVal = 0;
+    double speed = 0;
+    int slideDir = 0;
     struct MoveObj {
         double x = 0;      // target
         double value = 0;  // current
     };
-    std::optional<MoveObj> moveObj_;
+    std::optional<MoveObj> moveObj;
     double dragAutoSpeed_ = 0;
     rt::Weak<rt::EventDispatcher> slideStage_;
 };

@@ -25,15 +25,17 @@ struct WorldRow {
 // Every scene's width and the worlds' fixed columns, read by the floors and
 // by the game activity alike.
 struct WorldTable {
-    static constexpr double HALL_WIDTH = 11408;
+    static constexpr double HALL_WIDTH = 11408;  // the hall floor's art
 
+    // clang-format off
     static constexpr std::array<WorldRow, 4> WORLDS{{
-        {"NanJi", "ui.nanji.NanJi", "ui.nanji.NanJiDark", 1400, 6450, "南极", "BG_NANJI", {874, 837}, {5, 7}},
-        {"Amazon", "ui.yamaxun.Amazon", "ui.yamaxun.AmazonDark", 2504, 5884, "亚马逊", "", {3496, 920}, {4, 6}},
-        {"AiQinHai", "ui.aiqinhai.AiQinHai", "ui.aiqinhai.AiQinHaiDark", 2752, 9000, "爱琴海", "BG_AIQINHAI",
-         {1142, 850}, {3, 9}},
-        {"AiJi", "ui.aiji.AiJi", "ui.aiji.AiJiDark", 2830, 8800, "埃及", "BG_AIJI", {3033, 827}, {2, 8}},
+        // key       def                     darkDef                     ix    width  name      bg             entry        residents
+        {"NanJi",    "ui.nanji.NanJi",       "ui.nanji.NanJiDark",       1400, 6450,  "南极",   "BG_NANJI",    {874, 837},  {5, 7}},
+        {"Amazon",   "ui.yamaxun.Amazon",    "ui.yamaxun.AmazonDark",    2504, 5884,  "亚马逊", "",            {3496, 920}, {4, 6}},
+        {"AiQinHai", "ui.aiqinhai.AiQinHai", "ui.aiqinhai.AiQinHaiDark", 2752, 9000,  "爱琴海", "BG_AIQINHAI", {1142, 850}, {3, 9}},
+        {"AiJi",     "ui.aiji.AiJi",         "ui.aiji.AiJiDark",         2830, 8800,  "埃及",   "BG_AIJI",     {3033, 827}, {2, 8}},
     }};
+    // clang-format on
 
     // The row of a world key, or null.
     static constexpr const WorldRow* find(std::string_view key) {
