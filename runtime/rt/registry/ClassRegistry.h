@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -29,6 +30,25 @@ public:
     template <class T>
     static void add(const std::string& dottedName) {
         add(dottedName, [] { return std::static_pointer_cast<Object>(std::make_shared<T>()); });
+    }
+    // One class serving several names, each object made with its own:
+    // T(dottedName, args...).
+    template <class T, class... Args>
+    static void addNamed(const std::string& dottedName, Args... args) {
+        add(dottedName, [dottedName, args...] {
+            return std::static_pointer_cast<Object>(std::make_shared<T>(dottedName, args...));
+        });
+    }
+    // A numbered family: prefix and number for each number, made as
+    // T(dottedName, number). addNumbered<Hat>("ui.hats.Hat", 1, 19) registers
+    // "ui.hats.Hat1" to "ui.hats.Hat19"; a list serves gaps: {20, 23, 181}.
+    template <class T>
+    static void addNumbered(const std::string& prefix, int first, int last) {
+        for (int n = first; n <= last; ++n) addNamed<T>(prefix + std::to_string(n), n);
+    }
+    template <class T>
+    static void addNumbered(const std::string& prefix, std::initializer_list<int> numbers) {
+        for (int n : numbers) addNamed<T>(prefix + std::to_string(n), n);
     }
     static bool has(const std::string& dottedName);
     // Throws ClassNotFound naming the class. The object knows its dotted
