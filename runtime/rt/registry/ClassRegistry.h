@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "rt/core/Object.h"
@@ -40,15 +41,16 @@ public:
         });
     }
     // A numbered family: prefix and number for each number, made as
-    // T(dottedName, number). addNumbered<Hat>("ui.hats.Hat", 1, 19) registers
+    // T(dottedName, number), or as T(dottedName) when its members differ only
+    // in their art. addNumbered<Hat>("ui.hats.Hat", 1, 19) registers
     // "ui.hats.Hat1" to "ui.hats.Hat19"; a list serves gaps: {20, 23, 181}.
     template <class T>
     static void addNumbered(const std::string& prefix, int first, int last) {
-        for (int n = first; n <= last; ++n) addNamed<T>(prefix + std::to_string(n), n);
+        for (int n = first; n <= last; ++n) addMember<T>(prefix + std::to_string(n), n);
     }
     template <class T>
     static void addNumbered(const std::string& prefix, std::initializer_list<int> numbers) {
-        for (int n : numbers) addNamed<T>(prefix + std::to_string(n), n);
+        for (int n : numbers) addMember<T>(prefix + std::to_string(n), n);
     }
     static bool has(const std::string& dottedName);
     // Throws ClassNotFound naming the class. The object knows its dotted
@@ -61,6 +63,15 @@ public:
         return std::dynamic_pointer_cast<T>(create(dottedName));
     }
     static std::vector<std::string> names();
+
+private:
+    template <class T>
+    static void addMember(const std::string& dottedName, int number) {
+        if constexpr (std::is_constructible_v<T, const std::string&, int>)
+            addNamed<T>(dottedName, number);
+        else
+            addNamed<T>(dottedName);
+    }
 };
 
 class DisplayObject;
