@@ -2,6 +2,7 @@
 #include <string>
 
 #include "ui/shiwai/RisingBalloon.h"
+#include "vo/Constant.h"
 
 namespace ui::bingfang {
 
@@ -10,8 +11,9 @@ namespace ui::bingfang {
 // the balloon of slot "p2".
 class BingFangBalloon : public ui::shiwai::RisingBalloon {
 public:
-    BingFangBalloon();
-    BingFangBalloon(const std::string& dottedName, int number);
+    BingFangBalloon() : RisingBalloon("ui.bingfang.BingFangBalloon", vo::Constant::TYPE_BING_FANG_BALLOON) {}
+    BingFangBalloon(const std::string& dottedName, int number)
+        : RisingBalloon(dottedName, vo::Constant::TYPE_BING_FANG_BALLOON, "p" + std::to_string(number)) {}
 };
 
 }  // namespace ui::bingfang

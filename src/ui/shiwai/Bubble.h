@@ -2,6 +2,7 @@
 #include <string>
 
 #include "ui/shiwai/RisingBalloon.h"
+#include "vo/Constant.h"
 
 namespace ui::shiwai {
 
@@ -10,8 +11,9 @@ namespace ui::shiwai {
 // of slot "b4".
 class Bubble : public RisingBalloon {
 public:
-    Bubble();
-    Bubble(const std::string& dottedName, int number);
+    Bubble() : RisingBalloon("ui.shiwai.Bubble", vo::Constant::TYPE_BUBBLE) {}
+    Bubble(const std::string& dottedName, int number)
+        : RisingBalloon(dottedName, vo::Constant::TYPE_BUBBLE, "b" + std::to_string(number)) {}
 };
 
 }  // namespace ui::shiwai

@@ -4,13 +4,15 @@
 
 namespace ui::shiwai {
 
-RisingBalloon::RisingBalloon(int32_t itemType) : InteractiveObj() {
+RisingBalloon::RisingBalloon(const std::string& className, int32_t itemType) : InteractiveObj() {
+    setClassName(className);
     type = itemType;
     gravity = -1;
 }
 
 RisingBalloon::RisingBalloon(const std::string& dottedName, int32_t itemType, std::string slotName)
     : InteractiveObj(dottedName), targetName(std::move(slotName)) {
+    setClassName(dottedName);
     type = itemType;
     gravity = -1;
 }

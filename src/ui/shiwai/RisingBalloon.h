@@ -18,8 +18,8 @@ public:
 
 protected:
     // Without art and without a slot.
-    explicit RisingBalloon(int32_t itemType);
-    // Built from the symbol of its dotted name.
+    RisingBalloon(const std::string& className, int32_t itemType);
+    // Built from the symbol of its dotted name, for the slot of that name.
     RisingBalloon(const std::string& dottedName, int32_t itemType, std::string slotName);
 };
 
