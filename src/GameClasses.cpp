@@ -7,13 +7,7 @@
 #include "LoadingAnimation.h"
 #include "MainApplication.h"
 #include "NetworkTextClip.h"
-#include "OneShotAnim181.h"
-#include "OneShotAnim20.h"
-#include "OneShotAnim23.h"
-#include "OneShotAnim25.h"
-#include "OneShotAnim30.h"
-#include "OneShotAnim52.h"
-#include "OneShotAnim66.h"
+#include "OneShotAnim.h"
 #include "PrivacyButtonClip.h"
 #include "PuBuUpAnim.h"
 #include "StartScene.h"
@@ -23,12 +17,6 @@
 #include "ui/TreasureMapButton.h"
 #include "ui/aiqinhai/Donut4.h"
 #include "ui/base/Door.h"
-#include "ui/disableShapes/Disable2Bottom.h"
-#include "ui/disableShapes/Disable2BottomLeft.h"
-#include "ui/disableShapes/Disable2BottomRight.h"
-#include "ui/disableShapes/Disable2Left.h"
-#include "ui/disableShapes/Disable2Right.h"
-#include "ui/disableShapes/Disable2Up.h"
 #include "ui/disableShapes/DisableLine.h"
 #include "ui/disableShapes/DisableShape.h"
 #include "ui/shiwai/ClockGroup.h"
@@ -57,13 +45,8 @@ void registerGameClasses() {
     // Generated clips.
     ClassRegistry::add<NetworkTextClip>("NetworkTextClip");
     ClassRegistry::add<PrivacyButtonClip>("PrivacyButtonClip");
-    ClassRegistry::add<OneShotAnim20>("OneShotAnim20");
-    ClassRegistry::add<OneShotAnim23>("OneShotAnim23");
-    ClassRegistry::add<OneShotAnim25>("OneShotAnim25");
-    ClassRegistry::add<OneShotAnim30>("OneShotAnim30");
-    ClassRegistry::add<OneShotAnim52>("OneShotAnim52");
-    ClassRegistry::add<OneShotAnim66>("OneShotAnim66");
-    ClassRegistry::add<OneShotAnim181>("OneShotAnim181");
+    // "OneShotAnim20" and its kin: one class, made with the frame it ends on.
+    ClassRegistry::addNumbered<OneShotAnim>("OneShotAnim", {20, 23, 25, 30, 52, 66, 181});
     ClassRegistry::add<AJPuBuShowAnim>("AJPuBuShowAnim");
     ClassRegistry::add<AJPuBuHideAnim>("AJPuBuHideAnim");
     ClassRegistry::add<PuBuUpAnim>("PuBuUpAnim");
@@ -72,13 +55,10 @@ void registerGameClasses() {
     ClassRegistry::add<ui::TreasureMap>("ui.TreasureMap");
     ClassRegistry::add<ui::TreasureMapButton>("ui.TreasureMapButton");
 
-    // Ground shapes drawn in the floors' "areaViews" art.
-    ClassRegistry::add<ui::disableShapes::Disable2Bottom>("ui.disableShapes.Disable2Bottom");
-    ClassRegistry::add<ui::disableShapes::Disable2BottomLeft>("ui.disableShapes.Disable2BottomLeft");
-    ClassRegistry::add<ui::disableShapes::Disable2BottomRight>("ui.disableShapes.Disable2BottomRight");
-    ClassRegistry::add<ui::disableShapes::Disable2Left>("ui.disableShapes.Disable2Left");
-    ClassRegistry::add<ui::disableShapes::Disable2Right>("ui.disableShapes.Disable2Right");
-    ClassRegistry::add<ui::disableShapes::Disable2Up>("ui.disableShapes.Disable2Up");
+    // Ground shapes drawn in the floors' "areaViews" art; the blocked areas
+    // are one class whose dotted name gives its push rules.
+    using ui::disableShapes::DisableShape;
+    for (const auto& blocked : DisableShape::blockedAreas()) ClassRegistry::addNamed<DisableShape>(blocked.className);
     ClassRegistry::add<ui::disableShapes::DisableLine>("ui.disableShapes.DisableLine");
     ClassRegistry::add<ui::disableShapes::DisableShape>("ui.disableShapes.DisableShape");
 

@@ -4,10 +4,7 @@
 #include "ui/aiqinhai/Apple.h"
 #include "ui/aiqinhai/NingMeng.h"
 #include "ui/aiqinhai/Orange.h"
-#include "ui/bf1/Cake1.h"
-#include "ui/bf1/Cake2.h"
-#include "ui/bf1/Cake3.h"
-#include "ui/bf1/Cake4.h"
+#include "ui/bf1/Cake.h"
 #include "ui/caidan/SpecialMHT.h"
 #include "ui/haidaochuan/Grape.h"
 #include "ui/nanji/SnowmanWeiJin.h"
@@ -19,10 +16,6 @@
 #include "ui/shiwai/LiuLian.h"
 #include "ui/shiwai/Money.h"
 #include "ui/shiwai/SelfZhiJiMachine.h"
-#include "ui/shiwai/ShaoKao1.h"
-#include "ui/shiwai/ShaoKao2.h"
-#include "ui/shiwai/ShaoKao3.h"
-#include "ui/shiwai/ShaoKao4.h"
 #include "ui/shiwai/ShaoKaoFood.h"
 #include "ui/shiwai/Strawberry.h"
 #include "ui/shiwai/YeZi.h"
@@ -39,20 +32,14 @@ void registerHallMachineClasses() {
     ClassRegistry::add<ui::shiwai::DengJiPai>("ui.shiwai.DengJiPai");
 
     // Hall food.
-    ClassRegistry::add<ui::bf1::Cake1>("ui.bf1.Cake1");
-    ClassRegistry::add<ui::bf1::Cake2>("ui.bf1.Cake2");
-    ClassRegistry::add<ui::bf1::Cake3>("ui.bf1.Cake3");
-    ClassRegistry::add<ui::bf1::Cake4>("ui.bf1.Cake4");
+    ClassRegistry::addNumbered<ui::bf1::Cake>("ui.bf1.Cake", 1, 4);
     ClassRegistry::add<ui::shiwai::LiuLian>("ui.shiwai.LiuLian");
     ClassRegistry::add<ui::shiwai::YeZi>("ui.shiwai.YeZi");
     ClassRegistry::add<ui::shiwai::Fruit>("ui.shiwai.Fruit");
     ClassRegistry::add<ui::haidaochuan::Grape>("ui.haidaochuan.Grape");
     ClassRegistry::add<ui::shiwai::Strawberry>("ui.shiwai.Strawberry");
     ClassRegistry::add<ui::shiwai::ShaoKaoFood>("ui.shiwai.ShaoKaoFood");
-    ClassRegistry::add<ui::shiwai::ShaoKao1>("ui.shiwai.ShaoKao1");
-    ClassRegistry::add<ui::shiwai::ShaoKao2>("ui.shiwai.ShaoKao2");
-    ClassRegistry::add<ui::shiwai::ShaoKao3>("ui.shiwai.ShaoKao3");
-    ClassRegistry::add<ui::shiwai::ShaoKao4>("ui.shiwai.ShaoKao4");
+    ClassRegistry::addNumbered<ui::shiwai::ShaoKaoFood>("ui.shiwai.ShaoKao", 1, 4);
     ClassRegistry::add<ui::caidan::SpecialMHT>("ui.caidan.SpecialMHT");
     ClassRegistry::add<ui::shangdian::Cup>("ui.shangdian.Cup");
     ClassRegistry::add<ui::shangdian::BrokenCup>("ui.shangdian.BrokenCup");

@@ -5,6 +5,7 @@
 #include "ui/base/Click2Loop.h"
 #include "ui/base/Click2Play.h"
 #include "ui/base/GiftBox.h"
+#include "ui/base/Scenery.h"
 #include "ui/base/TV.h"
 #include "ui/shiwai/BigLamp.h"
 #include "ui/shiwai/BigLamp2.h"
@@ -20,11 +21,6 @@
 #include "ui/shiwai/KaiMenZhiShi.h"
 #include "ui/shiwai/PiaoLiuPing.h"
 #include "ui/shiwai/TEL.h"
-#include "ui/shiwai/WeiLan1.h"
-#include "ui/shiwai/WeiLan2.h"
-#include "ui/shiwai/WeiLan3.h"
-#include "ui/shiwai/ZhiShiPai1.h"
-#include "ui/shiwai/ZhiShiPai2.h"
 
 namespace game {
 
@@ -44,11 +40,13 @@ void registerHallToyClasses() {
     // Hall scenery.
     ClassRegistry::add<ui::shiwai::CCTV>("ui.shiwai.CCTV");
     ClassRegistry::add<ui::shiwai::KaiMenZhiShi>("ui.shiwai.KaiMenZhiShi");
-    ClassRegistry::add<ui::shiwai::WeiLan1>("ui.shiwai.WeiLan1");
-    ClassRegistry::add<ui::shiwai::WeiLan2>("ui.shiwai.WeiLan2");
-    ClassRegistry::add<ui::shiwai::WeiLan3>("ui.shiwai.WeiLan3");
-    ClassRegistry::add<ui::shiwai::ZhiShiPai1>("ui.shiwai.ZhiShiPai1");
-    ClassRegistry::add<ui::shiwai::ZhiShiPai2>("ui.shiwai.ZhiShiPai2");
+    // Fences and sign boards: one scenery class, each name with its place area.
+    using ui::base::Scenery;
+    ClassRegistry::addNamed<Scenery>("ui.shiwai.WeiLan1", rt::Rect{-136, -102, 272, 205});
+    ClassRegistry::addNamed<Scenery>("ui.shiwai.WeiLan2", rt::Rect{-136, -102, 272, 205});
+    ClassRegistry::addNamed<Scenery>("ui.shiwai.WeiLan3", rt::Rect{-330, -87, 661, 175});
+    ClassRegistry::addNamed<Scenery>("ui.shiwai.ZhiShiPai1", rt::Rect{-292, -140, 584, 280});
+    ClassRegistry::addNamed<Scenery>("ui.shiwai.ZhiShiPai2", rt::Rect{-292, -140, 584, 280});
     ClassRegistry::add<ui::shiwai::BigLamp>("ui.shiwai.BigLamp");
     ClassRegistry::add<ui::shiwai::BigLamp2>("ui.shiwai.BigLamp2");
 

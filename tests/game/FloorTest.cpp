@@ -11,8 +11,8 @@
 #include "rt/registry/ClassRegistry.h"
 #include "ui/base/BaseFloor.h"
 #include "ui/base/NormalSceneItem.h"
-#include "ui/disableShapes/Disable2Bottom.h"
 #include "ui/disableShapes/DisableLine.h"
+#include "ui/disableShapes/DisableShape.h"
 #include "vo/Constant.h"
 #include "vo/MoveCheckData.h"
 
@@ -51,7 +51,7 @@ public:
         setScrollRect(rt::Rect{0, 0, ART_WIDTH, 1090});
         auto areas = getChild<rt::Container>("areaViews");
         if (!areas) return;
-        auto pond = std::make_shared<ui::disableShapes::Disable2Bottom>();
+        auto pond = std::make_shared<ui::disableShapes::DisableShape>("ui.disableShapes.Disable2Bottom");
         pond->graphics().beginFill(0x3366ff);
         pond->graphics().drawRect(800, 600, 200, 100);
         pond->graphics().endFill();

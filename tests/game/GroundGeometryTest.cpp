@@ -7,13 +7,8 @@
 #include <vector>
 
 #include "rt/core/Trace.h"
-#include "ui/disableShapes/Disable2Bottom.h"
-#include "ui/disableShapes/Disable2BottomLeft.h"
-#include "ui/disableShapes/Disable2BottomRight.h"
-#include "ui/disableShapes/Disable2Left.h"
-#include "ui/disableShapes/Disable2Right.h"
-#include "ui/disableShapes/Disable2Up.h"
 #include "ui/disableShapes/DisableLine.h"
+#include "ui/disableShapes/DisableShape.h"
 #include "vo/DisableArea.h"
 #include "vo/DisableTrapezoid.h"
 #include "vo/Eclipse.h"
@@ -24,10 +19,10 @@ namespace {
 using ui::disableShapes::DisableShape;
 using Push = std::optional<rt::Point>;
 
-// The area the floor would make from a shape: its rules in the shape's order.
-template <class Shape>
-vo::DisableArea areaOf(const rt::Rect& rect) {
-    Shape shape;
+// The area the floor would make from a shape of that class ("Disable2Bottom"
+// in ui.disableShapes): its rules in the shape's order.
+vo::DisableArea areaOf(const std::string& shapeClass, const rt::Rect& rect) {
+    DisableShape shape("ui.disableShapes." + shapeClass);
     vo::DisableArea area;
     area.rect = rect;
     for (const auto& m : shape.pushRules()) area.addAdjustPolicy(m);
@@ -50,30 +45,27 @@ TEST(GroundArea, PushesOutBySideOfTheShapeClass) {
         Push push;
     };
     const std::vector<Case> cases = {
-        {"bottom: foot 10 below", areaOf<ui::disableShapes::Disable2Bottom>(AREA), {150, 120, 40, 50}, {{0, 40}}},
-        {"bottom: foot on top edge", areaOf<ui::disableShapes::Disable2Bottom>(AREA), {150, 50, 40, 50}, {}},
-        {"bottom: foot on bottom edge", areaOf<ui::disableShapes::Disable2Bottom>(AREA), {150, 150, 40, 50}, {}},
-        {"bottom: centre on left edge", areaOf<ui::disableShapes::Disable2Bottom>(AREA), {80, 120, 40, 50}, {}},
-        {"up: foot 10 above", areaOf<ui::disableShapes::Disable2Up>(AREA), {150, 120, 40, 50}, {{0, -80}}},
-        {"right: left edge inside", areaOf<ui::disableShapes::Disable2Right>(AREA), {250, 120, 100, 50}, {{60, 0}}},
-        {"right: left edge outside, body over", areaOf<ui::disableShapes::Disable2Right>(AREA), {50, 120, 100, 50}, {}},
-        {"right: left edge on area left", areaOf<ui::disableShapes::Disable2Right>(AREA), {100, 120, 40, 50}, {}},
-        {"left: any overlap", areaOf<ui::disableShapes::Disable2Left>(AREA), {50, 120, 100, 50}, {{-60, 0}}},
-        {"left: wider than the area", areaOf<ui::disableShapes::Disable2Left>(AREA), {50, 120, 400, 50}, {{-360, 0}}},
-        {"left: right edge on area left", areaOf<ui::disableShapes::Disable2Left>(AREA), {0, 120, 100, 50}, {}},
-        {"left: foot below the area", areaOf<ui::disableShapes::Disable2Left>(AREA), {150, 200, 40, 50}, {}},
+        {"bottom: foot 10 below", areaOf("Disable2Bottom", AREA), {150, 120, 40, 50}, {{0, 40}}},
+        {"bottom: foot on top edge", areaOf("Disable2Bottom", AREA), {150, 50, 40, 50}, {}},
+        {"bottom: foot on bottom edge", areaOf("Disable2Bottom", AREA), {150, 150, 40, 50}, {}},
+        {"bottom: centre on left edge", areaOf("Disable2Bottom", AREA), {80, 120, 40, 50}, {}},
+        {"up: foot 10 above", areaOf("Disable2Up", AREA), {150, 120, 40, 50}, {{0, -80}}},
+        {"right: left edge inside", areaOf("Disable2Right", AREA), {250, 120, 100, 50}, {{60, 0}}},
+        {"right: left edge outside, body over", areaOf("Disable2Right", AREA), {50, 120, 100, 50}, {}},
+        {"right: left edge on area left", areaOf("Disable2Right", AREA), {100, 120, 40, 50}, {}},
+        {"left: any overlap", areaOf("Disable2Left", AREA), {50, 120, 100, 50}, {{-60, 0}}},
+        {"left: wider than the area", areaOf("Disable2Left", AREA), {50, 120, 400, 50}, {{-360, 0}}},
+        {"left: right edge on area left", areaOf("Disable2Left", AREA), {0, 120, 100, 50}, {}},
+        {"left: foot below the area", areaOf("Disable2Left", AREA), {150, 200, 40, 50}, {}},
         // Both rules measure the rectangle as passed in.
-        {"bottom-right: both", areaOf<ui::disableShapes::Disable2BottomRight>(AREA), {250, 120, 40, 50}, {{60, 40}}},
-        {"bottom-right: centre outside, x only",
-         areaOf<ui::disableShapes::Disable2BottomRight>(AREA),
-         {290, 120, 40, 50},
-         {{20, 0}}},
-        {"bottom-left: both", areaOf<ui::disableShapes::Disable2BottomLeft>(AREA), {150, 120, 40, 50}, {{-100, 40}}},
-        {"plain shape: never", areaOf<DisableShape>(AREA), {150, 120, 40, 50}, {}},
+        {"bottom-right: both", areaOf("Disable2BottomRight", AREA), {250, 120, 40, 50}, {{60, 40}}},
+        {"bottom-right: centre outside, x only", areaOf("Disable2BottomRight", AREA), {290, 120, 40, 50}, {{20, 0}}},
+        {"bottom-left: both", areaOf("Disable2BottomLeft", AREA), {150, 120, 40, 50}, {{-100, 40}}},
+        {"plain shape: never", areaOf("DisableShape", AREA), {150, 120, 40, 50}, {}},
         // Bad input: an empty area, an inverted one, a broken rectangle.
-        {"empty area", areaOf<ui::disableShapes::Disable2Left>({100, 100, 0, 100}), {50, 120, 100, 50}, {}},
-        {"inverted area", areaOf<ui::disableShapes::Disable2Left>({100, 100, -50, 100}), {40, 120, 70, 50}, {}},
-        {"NaN item", areaOf<ui::disableShapes::Disable2BottomRight>(AREA), {NAN, 120, 40, NAN}, {}},
+        {"empty area", areaOf("Disable2Left", {100, 100, 0, 100}), {50, 120, 100, 50}, {}},
+        {"inverted area", areaOf("Disable2Left", {100, 100, -50, 100}), {40, 120, 70, 50}, {}},
+        {"NaN item", areaOf("Disable2BottomRight", AREA), {NAN, 120, 40, NAN}, {}},
     };
     for (const auto& c : cases) {
         Push got = c.area.adjust(c.item);
@@ -101,8 +93,8 @@ TEST(GroundArea, PushesOutBySideOfTheShapeClass) {
 TEST(GroundArea, OverlappingAreasEachAnswerForTheSameRectangle) {
     // An item inside two areas: each area gives its own push for it; the floor
     // decides how to combine them.
-    auto down = areaOf<ui::disableShapes::Disable2Bottom>({0, 0, 400, 300});
-    auto right = areaOf<ui::disableShapes::Disable2Right>({100, 100, 200, 300});
+    auto down = areaOf("Disable2Bottom", {0, 0, 400, 300});
+    auto right = areaOf("Disable2Right", {100, 100, 200, 300});
     rt::Rect item{150, 150, 40, 100};
     EXPECT_EQ(text(down.adjust(item)), text(rt::Point{0, 60}));
     EXPECT_EQ(text(right.adjust(item)), text(rt::Point{160, 0}));
@@ -111,8 +103,8 @@ TEST(GroundArea, OverlappingAreasEachAnswerForTheSameRectangle) {
 }
 
 TEST(GroundArea, ContainsFollowsTheRightwardRuleOrTheFoot) {
-    auto right = areaOf<ui::disableShapes::Disable2Right>(AREA);
-    auto bottom = areaOf<ui::disableShapes::Disable2Bottom>(AREA);
+    auto right = areaOf("Disable2Right", AREA);
+    auto bottom = areaOf("Disable2Bottom", AREA);
     // Left edge within [100, 300] with a rightward rule, whatever the foot.
     EXPECT_TRUE(right.contains({300, 500, 10, 10}));
     EXPECT_FALSE(bottom.contains({300, 500, 10, 10}));
@@ -264,7 +256,7 @@ TEST(GroundShapes, ClassesAndTheirRules) {
     EXPECT_EQ(line.className(), "ui.disableShapes.DisableLine");
     EXPECT_TRUE(line.pushRules().empty());
     EXPECT_EQ(line.adjust({0, 0, 10, 10}), (rt::Point{0, 0}));
-    ui::disableShapes::Disable2BottomRight br;
+    DisableShape br("ui.disableShapes.Disable2BottomRight");
     EXPECT_EQ(br.className(), "ui.disableShapes.Disable2BottomRight");
     auto rules = br.pushRules();
     ASSERT_EQ(rules.size(), 2u);

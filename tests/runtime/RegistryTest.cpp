@@ -27,6 +27,25 @@ struct Floor : Sprite {
 struct WideFloor : Floor {
     int viewWidth() const override { return 1920; }
 };
+// One class for a numbered family: it knows its name and number from birth.
+struct Shell : Sprite {
+    Shell(const std::string& dottedName, int n) : bornAs(dottedName), number(n) {}
+    std::string bornAs;
+    int number;
+};
+// A family whose members differ only in their art.
+struct Mushroom : Sprite {
+    explicit Mushroom(const std::string& dottedName) : bornAs(dottedName) {}
+    std::string bornAs;
+};
+// One class for names that differ by more than a number.
+struct Sign : Sprite {
+    Sign(const std::string& dottedName, std::string text, double width)
+        : bornAs(dottedName), text(std::move(text)), width(width) {}
+    std::string bornAs;
+    std::string text;
+    double width;
+};
 }  // namespace reg
 
 namespace {
@@ -59,6 +78,61 @@ TEST(Registry, PostConstructionHookReachesTheRealClass) {
     ASSERT_NE(floor, nullptr);
     EXPECT_EQ(floor->seenName, "reg.f1.WideFloor");
     EXPECT_EQ(floor->seenWidth, 1920);
+}
+
+TEST(Registry, ANumberedFamilyIsOneClassMadeWithEachNumber) {
+    static bool once = [] {
+        ClassRegistry::addNumbered<reg::Shell>("reg.beach.Shell", 1, 3);
+        ClassRegistry::addNumbered<reg::Shell>("reg.beach.Jar", {20, 181});
+        ClassRegistry::addNumbered<reg::Mushroom>("reg.wood.Mushroom", 1, 2);
+        return true;
+    }();
+    (void)once;
+    struct Case {
+        const char* name;
+        int number;
+    } cases[] = {{"reg.beach.Shell1", 1},
+                 {"reg.beach.Shell2", 2},
+                 {"reg.beach.Shell3", 3},
+                 {"reg.beach.Jar20", 20},
+                 {"reg.beach.Jar181", 181}};
+    for (const auto& c : cases) {
+        auto shell = ClassRegistry::createAs<reg::Shell>(c.name);
+        ASSERT_NE(shell, nullptr) << c.name;
+        EXPECT_EQ(shell->bornAs, c.name);
+        EXPECT_EQ(shell->number, c.number) << c.name;
+        EXPECT_EQ(shell->className(), c.name);
+    }
+    for (const char* outside : {"reg.beach.Shell0", "reg.beach.Shell4", "reg.beach.Jar21", "reg.beach.Shell"})
+        EXPECT_FALSE(ClassRegistry::has(outside)) << outside;
+    for (const char* name : {"reg.wood.Mushroom1", "reg.wood.Mushroom2"}) {
+        auto mushroom = ClassRegistry::createAs<reg::Mushroom>(name);
+        ASSERT_NE(mushroom, nullptr) << name;
+        EXPECT_EQ(mushroom->bornAs, name);
+        EXPECT_EQ(mushroom->className(), name);
+    }
+    EXPECT_FALSE(ClassRegistry::has("reg.wood.Mushroom3"));
+}
+
+TEST(Registry, OneClassServesSeveralNamesWithTheirArguments) {
+    static bool once = [] {
+        ClassRegistry::addNamed<reg::Sign>("reg.hall.SignLeft", std::string("left"), 120.0);
+        ClassRegistry::addNamed<reg::Sign>("reg.hall.SignRight", std::string("right"), 80.0);
+        return true;
+    }();
+    (void)once;
+    auto left = ClassRegistry::createAs<reg::Sign>("reg.hall.SignLeft");
+    auto right = ClassRegistry::createAs<reg::Sign>("reg.hall.SignRight");
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(left->bornAs, "reg.hall.SignLeft");
+    EXPECT_EQ(left->className(), "reg.hall.SignLeft");
+    EXPECT_EQ(left->text, "left");
+    EXPECT_EQ(left->width, 120);
+    EXPECT_EQ(right->bornAs, "reg.hall.SignRight");
+    EXPECT_EQ(right->className(), "reg.hall.SignRight");
+    EXPECT_EQ(right->text, "right");
+    EXPECT_EQ(right->width, 80);
 }
 
 TEST(Registry, UnknownNamesAreErrorsNamingThem) {

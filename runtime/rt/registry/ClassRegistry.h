@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "rt/core/Object.h"
@@ -30,6 +32,26 @@ public:
     static void add(const std::string& dottedName) {
         add(dottedName, [] { return std::static_pointer_cast<Object>(std::make_shared<T>()); });
     }
+    // One class serving several names, each object made with its own:
+    // T(dottedName, args...).
+    template <class T, class... Args>
+    static void addNamed(const std::string& dottedName, Args... args) {
+        add(dottedName, [dottedName, args...] {
+            return std::static_pointer_cast<Object>(std::make_shared<T>(dottedName, args...));
+        });
+    }
+    // A numbered family: prefix and number for each number, made as
+    // T(dottedName, number), or as T(dottedName) when its members differ only
+    // in their art. addNumbered<Hat>("ui.hats.Hat", 1, 19) registers
+    // "ui.hats.Hat1" to "ui.hats.Hat19"; a list serves gaps: {20, 23, 181}.
+    template <class T>
+    static void addNumbered(const std::string& prefix, int first, int last) {
+        for (int n = first; n <= last; ++n) addMember<T>(prefix + std::to_string(n), n);
+    }
+    template <class T>
+    static void addNumbered(const std::string& prefix, std::initializer_list<int> numbers) {
+        for (int n : numbers) addMember<T>(prefix + std::to_string(n), n);
+    }
     static bool has(const std::string& dottedName);
     // Throws ClassNotFound naming the class. The object knows its dotted
     // name and has run its post-construction hook.
@@ -41,6 +63,15 @@ public:
         return std::dynamic_pointer_cast<T>(create(dottedName));
     }
     static std::vector<std::string> names();
+
+private:
+    template <class T>
+    static void addMember(const std::string& dottedName, int number) {
+        if constexpr (std::is_constructible_v<T, const std::string&, int>)
+            addNamed<T>(dottedName, number);
+        else
+            addNamed<T>(dottedName);
+    }
 };
 
 class DisplayObject;

@@ -13,6 +13,12 @@ Hat::Hat(const std::string& symbolName) : InteractiveObj(symbolName) {
     init();
 }
 
+Hat::Hat(const std::string& dottedName, int hatId) : InteractiveObj(dottedName) {
+    init();
+    setClassName(dottedName);
+    _hatId = hatId;
+}
+
 void Hat::init() {
     setClassName("ui.base.Hat");
     type = vo::Constant::TYPE_HAT;

@@ -9,8 +9,9 @@ PackageCloth::PackageCloth() : rt::MovieClip() {
     init();
 }
 
-PackageCloth::PackageCloth(const std::string& symbolName) : rt::MovieClip(symbolName) {
+PackageCloth::PackageCloth(const std::string& dottedName, int clothId) : rt::MovieClip(dottedName), clothId(clothId) {
     init();
+    setClassName(dottedName);
 }
 
 void PackageCloth::init() {

@@ -1,26 +1,19 @@
 #pragma once
 #include <string>
 
-#include "ui/base/InteractiveObj.h"
+#include "ui/shiwai/RisingBalloon.h"
+#include "vo/Constant.h"
 
 namespace ui::shiwai {
 
-// A clown's balloon. It rises instead of falling; its child "holder" is
-// the end of the string a hand holds.
-class Bubble : public ui::base::InteractiveObj {
+// A clown's balloon. The nine of the clown's slots are one class made with a
+// number: "ui.shiwai.Bubble4" is Bubble("ui.shiwai.Bubble4", 4), the balloon
+// of slot "b4".
+class Bubble : public RisingBalloon {
 public:
-    Bubble();
-
-    // The holder slot this balloon was taken from.
-    std::string targetName;
-
-    void doAction(const vo::ItemAction& action) override;
-
-protected:
-    explicit Bubble(const std::string& symbolName);
-
-private:
-    void init();
+    Bubble() : RisingBalloon("ui.shiwai.Bubble", vo::Constant::TYPE_BUBBLE) {}
+    Bubble(const std::string& dottedName, int number)
+        : RisingBalloon(dottedName, vo::Constant::TYPE_BUBBLE, "b" + std::to_string(number)) {}
 };
 
 }  // namespace ui::shiwai

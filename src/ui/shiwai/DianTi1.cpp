@@ -1,15 +1,6 @@
 #include "ui/shiwai/DianTi1.h"
 
-#include "ui/base/InteractiveObj.h"
-#include "ui/base/SortChildren.h"
-#include "ui/shiwai/KeepPlace.h"
-#include "vo/Constant.h"
-#include "vo/TouchedPointItem.h"
-
 namespace ui::shiwai {
-
-using ui::base::InteractiveObj;
-using vo::Constant;
 
 namespace {
 constexpr double LANDING_X = 363;       // persons left of it stand on the landing
@@ -30,12 +21,7 @@ const std::vector<DianTi1::Step>& DianTi1::itemSteps() {
     return steps;
 }
 
-DianTi1::DianTi1() : DropContainer("ui.shiwai.DianTi1") {
-    setClassName("ui.shiwai.DianTi1");
-    container = std::make_shared<rt::Sprite>();
-    container->setName("container");
-    addChild(container);
-}
+DianTi1::DianTi1() : Stairs("ui.shiwai.DianTi1") {}
 
 std::optional<size_t> DianTi1::match(const std::vector<Step>& steps, double x, double y) {
     for (size_t i = 0; i < steps.size(); ++i) {
@@ -44,15 +30,12 @@ std::optional<size_t> DianTi1::match(const std::vector<Step>& steps, double x, d
     return std::nullopt;
 }
 
-bool DianTi1::canAcceptItem(const vo::TouchedPointItem& item) {
-    auto* obj = dynamic_cast<InteractiveObj*>(item.view.get());
-    if (!obj) return false;
-    if (obj->type == Constant::TYPE_PERSON) {
-        rt::Point p = getLocalPt(obj);
-        if (p.x > -1094 && p.x < LANDING_X && p.y < -88) return true;
-        return p.x > LANDING_X && p.x < 1326 && match(personSteps(), p.x, p.y).has_value();
-    }
-    rt::Rect r = obj->getValidRect(this);
+bool DianTi1::takesPerson(rt::Point p) const {
+    if (p.x > -1094 && p.x < LANDING_X && p.y < -88) return true;
+    return p.x > LANDING_X && p.x < 1326 && match(personSteps(), p.x, p.y).has_value();
+}
+
+bool DianTi1::takesItem(const rt::Rect& r) const {
     if (r.left() > -1130 && r.right() < -752 && r.bottom() < -88) return true;
     if (r.left() > -155 && r.left() < ITEM_LANDING_X && r.bottom() < -88) return true;
     if (r.left() > ITEM_LANDING_X) {
@@ -64,33 +47,21 @@ bool DianTi1::canAcceptItem(const vo::TouchedPointItem& item) {
     return false;
 }
 
-void DianTi1::handleDrop(const vo::TouchedPointItem& item) {
-    auto obj = std::dynamic_pointer_cast<InteractiveObj>(item.view.lock());
-    if (!obj) return;
-    moveKeepingPlace(obj, container.get());
-    double dy = 0;
-    if (obj->type == Constant::TYPE_PERSON) {
-        rt::Point p{obj->x(), obj->y()};
-        double level = p.y;
-        if (p.x < LANDING_X) {
-            level = -110;
-        } else if (auto row = match(personSteps(), p.x, p.y)) {
-            level = personSteps()[*row].second;
-        }
-        if (p.x > FOOT_X) level = FOOT_Y;
-        dy = level - p.y;
-    } else {
-        rt::Rect r = obj->getValidRect(container.get());
-        double level = r.bottom();
-        if (r.left() < ITEM_LANDING_X) {
-            level = -105;
-        } else if (auto row = match(itemSteps(), r.left(), r.bottom())) {
-            level = itemSteps()[*row].second;
-        }
-        dy = level - r.bottom();
+double DianTi1::personLevel(rt::Point p) const {
+    double level = p.y;
+    if (p.x < LANDING_X) {
+        level = -110;
+    } else if (auto row = match(personSteps(), p.x, p.y)) {
+        level = personSteps()[*row].second;
     }
-    obj->moveBy(0, dy);
-    ui::base::SortChildren::sort(container.get(), obj.get(), rt::Point{0, dy});
+    if (p.x > FOOT_X) level = FOOT_Y;
+    return level;
+}
+
+double DianTi1::itemLevel(const rt::Rect& r) const {
+    if (r.left() < ITEM_LANDING_X) return -105;
+    if (auto row = match(itemSteps(), r.left(), r.bottom())) return itemSteps()[*row].second;
+    return r.bottom();
 }
 
 }  // namespace ui::shiwai

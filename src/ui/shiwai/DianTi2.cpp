@@ -1,15 +1,6 @@
 #include "ui/shiwai/DianTi2.h"
 
-#include "ui/base/InteractiveObj.h"
-#include "ui/base/SortChildren.h"
-#include "ui/shiwai/KeepPlace.h"
-#include "vo/Constant.h"
-#include "vo/TouchedPointItem.h"
-
 namespace ui::shiwai {
-
-using ui::base::InteractiveObj;
-using vo::Constant;
 
 const std::vector<DianTi2::Step>& DianTi2::steps() {
     static const std::vector<Step> rows{{-378, -40}, {-500, 40},  {-622, 108}, {-745, 180},
@@ -17,12 +8,7 @@ const std::vector<DianTi2::Step>& DianTi2::steps() {
     return rows;
 }
 
-DianTi2::DianTi2() : DropContainer("ui.shiwai.DianTi2") {
-    setClassName("ui.shiwai.DianTi2");
-    container = std::make_shared<rt::Sprite>();
-    container->setName("container");
-    addChild(container);
-}
+DianTi2::DianTi2() : Stairs("ui.shiwai.DianTi2") {}
 
 std::optional<size_t> DianTi2::match(double x, double y) {
     const auto& rows = steps();
@@ -32,15 +18,12 @@ std::optional<size_t> DianTi2::match(double x, double y) {
     return std::nullopt;
 }
 
-bool DianTi2::canAcceptItem(const vo::TouchedPointItem& item) {
-    auto* obj = dynamic_cast<InteractiveObj*>(item.view.get());
-    if (!obj) return false;
-    if (obj->type == Constant::TYPE_PERSON) {
-        rt::Point p = getLocalPt(obj);
-        if (p.y < -90 && ((p.x > -250 && p.x < 305) || (p.x > 880 && p.x < 1051))) return true;
-        return p.x > -1123 && p.x < -250 && match(p.x, p.y).has_value();
-    }
-    rt::Rect r = obj->getValidRect(this);
+bool DianTi2::takesPerson(rt::Point p) const {
+    if (p.y < -90 && ((p.x > -250 && p.x < 305) || (p.x > 880 && p.x < 1051))) return true;
+    return p.x > -1123 && p.x < -250 && match(p.x, p.y).has_value();
+}
+
+bool DianTi2::takesItem(const rt::Rect& r) const {
     if (r.bottom() < -110 && ((r.right() > -257 && r.right() < 317) || (r.left() > 855 && r.right() < 1112)))
         return true;
     if (r.left() < -250) {
@@ -51,31 +34,16 @@ bool DianTi2::canAcceptItem(const vo::TouchedPointItem& item) {
     return false;
 }
 
-void DianTi2::handleDrop(const vo::TouchedPointItem& item) {
-    auto obj = std::dynamic_pointer_cast<InteractiveObj>(item.view.lock());
-    if (!obj) return;
-    moveKeepingPlace(obj, container.get());
-    double dy = 0;
-    if (obj->type == Constant::TYPE_PERSON) {
-        double level = obj->y();
-        if (obj->x() > -250) {
-            level = -120;
-        } else if (auto row = match(obj->x(), obj->y())) {
-            level = steps()[*row].second;
-        }
-        dy = level - obj->y();
-    } else {
-        rt::Rect r = obj->getValidRect(container.get());
-        double level = r.bottom();
-        if (r.left() > -257) {
-            level = -120;
-        } else if (auto row = match(r.right(), r.bottom())) {
-            level = steps()[*row].second;
-        }
-        dy = level - r.bottom();
-    }
-    obj->moveBy(0, dy);
-    ui::base::SortChildren::sort(container.get(), obj.get(), rt::Point{0, dy});
+double DianTi2::personLevel(rt::Point p) const {
+    if (p.x > -250) return -120;
+    if (auto row = match(p.x, p.y)) return steps()[*row].second;
+    return p.y;
+}
+
+double DianTi2::itemLevel(const rt::Rect& r) const {
+    if (r.left() > -257) return -120;
+    if (auto row = match(r.right(), r.bottom())) return steps()[*row].second;
+    return r.bottom();
 }
 
 }  // namespace ui::shiwai

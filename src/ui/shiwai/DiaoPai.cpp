@@ -4,8 +4,8 @@
 
 namespace ui::shiwai {
 
-DiaoPai::DiaoPai(const std::string& symbolName, int kind) : InteractiveObj(symbolName), diaoPaiId(kind) {
-    setClassName(symbolName);
+DiaoPai::DiaoPai(const std::string& dottedName, int kind) : InteractiveObj(dottedName), diaoPaiId(kind) {
+    setClassName(dottedName);
     type = vo::Constant::TYPE_DIAO_PAI;
 }
 

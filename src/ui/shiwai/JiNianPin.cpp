@@ -8,8 +8,9 @@ JiNianPin::JiNianPin() : InteractiveObj() {
     init();
 }
 
-JiNianPin::JiNianPin(const std::string& symbolName) : InteractiveObj(symbolName) {
+JiNianPin::JiNianPin(const std::string& dottedName) : InteractiveObj(dottedName) {
     init();
+    setClassName(dottedName);
 }
 
 void JiNianPin::init() {

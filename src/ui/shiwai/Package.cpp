@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "MouseTouch.h"
-#include "rt/input/PointerEvent.h"
 #include "log.h"
+#include "rt/input/PointerEvent.h"
 #include "rt/registry/ClassRegistry.h"
 #include "ui/base/DropSearch.h"
 #include "ui/shiwai/DiaoPai.h"
@@ -29,6 +29,32 @@ bool mostlyInside(const rt::Rect& item, const rt::Rect& room) {
     return in.width > item.width / 2 && in.height > item.height / 2;
 }
 
+// What tells the numbered suitcases apart.
+struct Layout {
+    rt::Rect placeArea;
+    std::vector<rt::Rect> dropRects;
+    std::optional<rt::Rect> leftDropRect = {};
+    std::optional<double> inHandLimit = {};  // none: the base's
+    int tagFrame = Package::NO_TAG_FRAME;    // the slot shows this tag with no tag object
+};
+
+const Layout& layoutOf(int number) {
+    static const std::vector<Layout> layouts{
+        {.placeArea = {-125, -150, 241, 276},
+         .dropRects = {{-73, -102, 136, 180}, {-225, -101, 136, 180}},
+         .leftDropRect = rt::Rect{-225, -101, 136, 110}},
+        {.placeArea = {-72, -133, 155, 256},
+         .dropRects = {{-72, -90, 160, 180}, {-218, -84, 134, 160}},
+         .leftDropRect = rt::Rect{-218, -84, 134, 98}},
+        {.placeArea = {-87, -143, 164, 258},
+         .dropRects = {{-79, -90, 148, 156}, {-235, -90, 148, 156}},
+         .leftDropRect = rt::Rect{-235, -90, 148, 95}},
+        {.placeArea = {-99, -184, 208, 258}, .dropRects = {{-75, -57, 168, 154}}, .inHandLimit = 150, .tagFrame = 2},
+    };
+    static const Layout none;
+    return number >= 1 && number <= static_cast<int>(layouts.size()) ? layouts[number - 1] : none;
+}
+
 void moveKeepingPlace(const std::shared_ptr<rt::DisplayObject>& view, rt::Container* layer) {
     rt::Point p = ui::base::dropsearch::toLocal(view.get(), layer);
     layer->addChild(view);
@@ -37,9 +63,9 @@ void moveKeepingPlace(const std::shared_ptr<rt::DisplayObject>& view, rt::Contai
 
 }  // namespace
 
-Package::Package(const std::string& symbolName, const rt::Rect& placeArea)
-    : InteractiveContainer(symbolName), placeArea_(placeArea) {
-    setClassName(symbolName);
+Package::Package(const std::string& dottedName, int number)
+    : InteractiveContainer(dottedName), placeArea_(layoutOf(number).placeArea) {
+    setClassName(dottedName);
     type = vo::Constant::TYPE_PACKAGE;
     disacceptableList.push_back(vo::Constant::TYPE_PERSON);
     diaoPaiView = getChild<rt::MovieClip>("diaoPai");
@@ -62,6 +88,11 @@ Package::Package(const std::string& symbolName, const rt::Rect& placeArea)
     }
     if (openedView) openedView->setVisible(false);
     areaRect = placeArea_;
+    const Layout& layout = layoutOf(number);
+    dropRects = layout.dropRects;
+    leftDropRect = layout.leftDropRect;
+    if (layout.inHandLimit) inHandLimit = *layout.inHandLimit;
+    if (diaoPaiView && layout.tagFrame != NO_TAG_FRAME) diaoPaiView->gotoAndStop(layout.tagFrame);
 }
 
 int Package::slotFrame() const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "rt/timeline/MovieClip.h"
@@ -11,10 +12,15 @@ namespace ui::shiwai {
 class DiaoPai;
 
 // A suitcase: a tap opens or closes it, items go into its opened interior by
-// compartments, and its tag slot holds one luggage tag.
+// compartments, and its tag slot holds one luggage tag. The hall's four are
+// this class made with a number ("ui.shiwai.Package3" is
+// Package("ui.shiwai.Package3", 3)); the number picks its place area and
+// compartments.
 class Package : public ui::base::InteractiveContainer {
 public:
     static constexpr int NO_TAG_FRAME = 4;
+
+    Package(const std::string& dottedName, int number);
 
     std::shared_ptr<rt::MovieClip> diaoPaiView;  // the tag slot: frames 1-3 a tag, 4 none
     std::shared_ptr<rt::DisplayObject> openedView;
@@ -33,9 +39,6 @@ public:
     void handleAsClick() override;
     bool canAcceptItem(const vo::TouchedPointItem& item) override;
     void handleDrop(const vo::TouchedPointItem& item) override;
-
-protected:
-    Package(const std::string& symbolName, const rt::Rect& placeArea);
 
 private:
     void onTagDown(rt::Event& e);

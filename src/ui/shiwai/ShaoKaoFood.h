@@ -5,8 +5,10 @@
 
 namespace ui::shiwai {
 
-// The base of the grill skewers. basketInfo is the pose the skewer basket
-// gives a skewer put into it, in the basket's coordinates.
+// The grill skewers. The four of the grill are this class made with a number:
+// "ui.shiwai.ShaoKao2" is ShaoKaoFood("ui.shiwai.ShaoKao2", 2). basketInfo is
+// the pose the skewer basket gives a skewer put into it, in the basket's
+// coordinates; each numbered skewer has its own.
 class ShaoKaoFood : public ui::base::FoodItem {
 public:
     struct BasketInfo {
@@ -15,10 +17,11 @@ public:
     };
 
     ShaoKaoFood();
-    virtual BasketInfo basketInfo() const { return {}; }
+    ShaoKaoFood(const std::string& dottedName, int number);
+    BasketInfo basketInfo() const { return basket_; }
 
-protected:
-    explicit ShaoKaoFood(const std::string& symbolName);
+private:
+    BasketInfo basket_;
 };
 
 }  // namespace ui::shiwai

@@ -1,8 +1,0 @@
-#include "OneShotAnim23.h"
-
-#include "GeneratedClip.h"
-
-OneShotAnim23::OneShotAnim23() : rt::MovieClip("OneShotAnim23") {
-    setClassName("OneShotAnim23");
-    generated::addReturnParentAction(*this, LAST_FRAME);
-}

@@ -1,9 +1,0 @@
-#include "ui/shiwai/ShaoKao1.h"
-
-namespace ui::shiwai {
-
-ShaoKao1::ShaoKao1() : ShaoKaoFood("ui.shiwai.ShaoKao1") {
-    setClassName("ui.shiwai.ShaoKao1");
-}
-
-}  // namespace ui::shiwai
