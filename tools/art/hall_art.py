@@ -2,20 +2,9 @@
 # Generates the hall's art document files: the hall floor and its night layer (hall.json), the ground-mark
 # shapes (hall-shapes.json), the smoke puff (hall-effects.json), the four world doors (doors.json) and the
 # flight transition (flight.json). Pieces of the shell's art (ShellArt_*) are reused by name.
-import os
-import sys
+from artlib import *  # noqa: F401,F403
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import artlib  # noqa: E402
-from artlib import *  # noqa: E402,F401,F403
-
-# Usage: tools/art/hall_art.py [output folder, default assets/document]
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets", "document")
-
-artlib.OUT = OUT
-
-
-
+begin()
 
 
 def eo(shape):
@@ -33,8 +22,6 @@ def rr_d(x, y, w, h, q):  # a rounded rectangle as path data
 def arch_d(hw, top, bottom, rise):  # a doorway: straight sides, an elliptic arch on top
     return "M %s %s V %s A %s %s 0 0 1 %s %s V %s Z" % tuple(r(v) for v in (
         -hw, bottom, top + rise, hw, rise, hw, top + rise, bottom))
-
-
 
 
 def bars_d(x0, x1, step, y, w, h):  # many equal bars as one path

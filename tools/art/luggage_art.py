@@ -3,16 +3,10 @@
 # "diaoPai"), the three luggage tags, the trolley, the luggage counter (with the spots "cake", "diao1"-"diao3"),
 # the security belt (alarm lamp "alerm", scanner screen "dangerView") and the five tools.
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import artlib  # noqa: E402
-from artlib import *  # noqa: E402,F401,F403
+from artlib import *  # noqa: F401,F403
 
-# Usage: tools/art/luggage_art.py [output folder, default assets/document]
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets", "document")
-artlib.OUT = OUT
+begin()
 
 S = {}
 SHADOW = col("#2b4c7e", 0.16)

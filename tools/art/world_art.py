@@ -6,16 +6,10 @@
 # day/night switch. Art spans the world's width plus the 400-unit margin on either side; x is the table position.
 # The night layers hold light holes named after their lamps (closed until switched) and always-open glows.
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import artlib  # noqa: E402
-from artlib import *  # noqa: E402,F401,F403
+from artlib import *  # noqa: F401,F403
 
-# Usage: tools/art/world_art.py [output folder, default assets/document]
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets", "document")
-artlib.OUT = OUT
+begin()
 
 H = 1090          # the scene's height (the strips are cut from the top 1080)
 MARGIN = 400      # art reaches this far past each end
@@ -429,7 +423,6 @@ def egypt():
     syms = {"ui.aiji.AiJi": floor_symbol(P, VW), "ui.aiji.AiJiDark": dark}
     syms.update(parts)
     return syms
-
 
 
 # =====================================================================
