@@ -113,15 +113,17 @@ suitcase("Package3",
          case_opened(-79, -90, 148, 156, -235, 148, "#9b6bdf", "#6a3fb0", "#f1e8ff", 8),
          (50, -104))
 
-# Package4: a big green travel bag with a top zip; place area (-99, -184, 208, 258).
-bag = [ell(5, 70, 110, 10, SHADOW),
+# Package4: a big green travel bag with a top zip; place area (-99, -184, 208, 258). Closed or open, its bottom is
+# on y 102: where the hall puts it on the trolley (30.8 above the trolley's origin) that is the deck's top.
+BAG_BOTTOM = 102
+bag = [ell(5, BAG_BOTTOM + 4, 110, 10, SHADOW),
        path("M -60 -110 Q 5 -190 70 -110", None, st(12, DARK)),
        path("M -60 -110 Q 5 -190 70 -110", None, st(5, "#5d6b80")),
-       rrect(-96, -120, 202, 186, 40, "#4caf50", st(5)),
+       rrect(-96, -120, 202, BAG_BOTTOM + 120, 40, "#4caf50", st(5)),
        rrect(-80, -108, 170, 20, 10, col("#ffffff", 0.3)),
        rrect(-96, -74, 202, 10, 5, "#2e7d32"),
-       rrect(-70, -20, 150, 66, 16, "#81c784", st(4)),
-       rrect(-40, -8, 90, 10, 5, "#2e7d32"),
+       rrect(-70, 0, 150, 74, 16, "#81c784", st(4)),
+       rrect(-40, 14, 90, 10, 5, "#2e7d32"),
        rrect(24, -84, 16, 24, 5, STEEL, st(3))]
 bag_open = [rrect(-88, -70, 196, 174, 30, "#4caf50", st(5)),
             rrect(-76, -57, 170, 150, 22, "#fff4d6", st(3, "#2e7d32")),
