@@ -16,6 +16,8 @@ def egypt():
     STONE, STONE_D = "#f0cf8a", "#a8742a"
     TEAL, BLUE, RED = "#2bb3c0", "#1e63c8", "#e4572e"
     GROUND = 600   # the foot of the back scenery
+    SUN_X = 380    # the sun and the moon over the pyramids at the left end, away from the day/night switch
+    assert SUN_X <= SKY_BODY_MAX_X
 
     parts[P + "Palm"] = clip(1, layer("palm", span(1, shapes=palm_art())))
 
@@ -51,10 +53,10 @@ def egypt():
         return sh
 
     day = [layer("sky", span(1, shapes=[sky_rect(L, R, 640, "#3db7f5", "#9fe3ff", "#fff0c4")] +
-                                     sun(2600, 170) + far_land(True)))]
+                                     sun(SUN_X, 130, 70) + far_land(True)))]
     day += clouds(L, R, 1150, (120, 220, 160, 260), (0.42, 0.3, 0.36), 0.95)
     night = [layer("sky", span(1, shapes=[sky_rect(L, R, 640, "#0b1a4a", "#23397a", "#41508f")] +
-                                       stars(L, R, 20, 420, 260, 3.0) + moon(2600, 170) + far_land(False)))]
+                                       stars(L, R, 20, 420, 260, 3.0) + moon(SUN_X, 130) + far_land(False)))]
     sky_symbols(parts, P, day, night)
 
     # ---- the scenery ----

@@ -74,6 +74,14 @@ def moon(x, y, rr=70):
             ell(x + rr * 0.2, y - rr * 0.45, rr * 0.12, rr * 0.12, "#efe0a0")]
 
 
+# The day/night switch (its badge 74 round, hanging on y 195) drifts through the sky as the world scrolls: at the
+# left end it stands a screen's width less about 220 from the world's left edge (1215 on the narrowest screen, 4:3,
+# 1669 at 16:9) and it moves right from there. A painted sun or moon at the switch's height stays left of
+# SKY_BODY_MAX_X, well clear of it (and right of 180, clear of the back button at the left end).
+SWITCH_LEFTMOST = 1215
+SKY_BODY_MAX_X = SWITCH_LEFTMOST - 74 - 300 - 1.75 * 80  # the badge, a clear gap and a sun's rays
+
+
 def sun(x, y, rr=80):
     rays = " ".join("M %s %s L %s %s" % (r(x + math.cos(a) * rr * 1.3), r(y + math.sin(a) * rr * 1.3),
                                          r(x + math.cos(a) * rr * 1.75), r(y + math.sin(a) * rr * 1.75))
