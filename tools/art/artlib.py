@@ -122,6 +122,12 @@ def clip(frames, *layers):
     return {"frames": frames, "layers": list(layers)}
 
 
+def marker(name, x, y):
+    """A layer with the invisible marker child `name` at (x, y): a position the code needs as well, which it reads
+    from the art (ui::base::takeMarker) instead of writing the number a second time."""
+    return layer(name, span(1, name=name, shapes=[rect(-4, -4, 8, 8, col("#ffffff", 0))], x=x, y=y))
+
+
 def txt(text, size, color, box, bold=True, align="center"):
     return {"text": text, "font": "sans-serif", "size": size, "color": color, "bold": bold, "align": align,
             "box": [r(b) for b in box], "wrap": False}

@@ -215,7 +215,7 @@ for i, (hx, hy) in enumerate(HOOKS):
                                                  rotation=-45)))
 layers.append(layer("cup4", span(1, name="cup4", symbol="ui.shiwai.TeaCup", x=118, y=403)))
 for name, x, y in CAKES:
-    layers.append(layer(name, span(1, name=name, shapes=spot(), x=x, y=y)))
+    layers.append(marker(name, x, y))
 layers.append(layer("teaPack1", span(1, name="teaPack1", symbol="ui.shiwai.TeaPack", x=-112, y=370)))
 layers.append(layer("teaPack2", span(1, name="teaPack2", symbol="ui.shiwai.TeaPack", x=-164, y=372, rotation=12)))
 S["ui.shiwai.CoffeeShop"] = clip(1, *layers)

@@ -245,7 +245,7 @@ counter += [rrect(400, -120, 290, 120, 20, DARK, st(5)),
 S["ui.shiwai.PackageCenter"] = clip(1,
     layer("counter", span(1, shapes=counter)),
     layer("sign", span(1, symbol="LuggageArt_CenterSign", x=-410, y=-160)),
-    layer("cake", span(1, name="cake", shapes=[rect(-4, -4, 8, 8, col("#ffffff", 0))], x=-520, y=32)),
+    marker("cake", -520, 32),
     layer("diao1", span(1, name="diao1", symbol="ui.shiwai.DiaoPai1", x=-300, y=-54)),
     layer("diao2", span(1, name="diao2", symbol="ui.shiwai.DiaoPai2", x=-220, y=-54)),
     layer("diao3", span(1, name="diao3", symbol="ui.shiwai.DiaoPai3", x=-140, y=-54)))
