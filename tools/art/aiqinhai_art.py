@@ -15,6 +15,8 @@ def aegean():
     parts = {}
     BLUE, BLUE_D, WALL_D = "#1f6fd1", "#164a96", "#9fc3e6"
     GROUND, HORIZON = 590, 430
+    SUN_X = 330    # the sun and the moon by the lighthouse at the left end, away from the day/night switch
+    assert SUN_X <= SKY_BODY_MAX_X
     SHORE = [(8330, GROUND - 30), (8420, 700), (8520, 860), (8600, H)]
 
     parts[P + "Palm"] = clip(1, layer("palm", span(1, shapes=palm_art(h=380, lean=-30))))
@@ -69,13 +71,13 @@ def aegean():
                      "#e4572e" if day else "#4a3a5a"),
                 poly([(x, y - 6 * s), (x, y - 90 * s), (x + 40 * s, y - 10 * s)], c)]
 
-    day = [layer("sky", span(1, shapes=[sky_rect(L, R, HORIZON, "#3db7f5", "#8fdcff", "#dff7ff")] + sun(6200, 160) +
+    day = [layer("sky", span(1, shapes=[sky_rect(L, R, HORIZON, "#3db7f5", "#8fdcff", "#dff7ff")] + sun(SUN_X, 150) +
                                      sea(True) + sail(1700, HORIZON + 20, 0.6, True) + sail(6600, HORIZON + 30, 0.5,
                                                                                               True)))]
     day += clouds(L, R, 1200, (110, 200, 150, 240), (0.4, 0.3, 0.34))
     night = [layer("sky", span(1, shapes=[sky_rect(L, R, HORIZON, "#0b1a4a", "#23397a", "#3a4f9a")] +
-                                       stars(L, R, 20, HORIZON - 40, 260, 7.0) + moon(6200, 160) +
-                                       [path("M 6170 450 h 60 M 6150 500 h 100 M 6130 560 h 140 M 6160 620 h 80",
+                                       stars(L, R, 20, HORIZON - 40, 260, 7.0) + moon(SUN_X, 150) +
+                                       [path("M %s 450 h 60 M %s 500 h 100 M %s 560 h 140 M %s 620 h 80" % (SUN_X - 30, SUN_X - 50, SUN_X - 70, SUN_X - 40),
                                              None, st(8, "#fff3b8", 0.5))] + sea(False) +
                                        sail(1700, HORIZON + 20, 0.6, False)))]
     sky_symbols(parts, P, day, night)

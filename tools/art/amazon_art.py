@@ -16,6 +16,8 @@ def amazon():
     W = R - L
     parts = {}
     GROUND = 650
+    SUN_X = 420    # the sun and the moon over the ruins at the left end, away from the day/night switch
+    assert SUN_X <= SKY_BODY_MAX_X
     LEAF, LEAF_D, LEAF2 = "#3cb44b", "#1f7a30", "#7bd44a"
     BARK, BARK_D = "#8d5a2b", "#5d3a1a"
 
@@ -43,11 +45,11 @@ def amazon():
         return [path(band_d(L, R, 360, H, 60, 420, 1), h1), path(band_d(L, R, 450, H, 50, 340, 4), h2),
                 path(band_d(L, R, 540, H, 40, 280, 7), h3)]
 
-    day = [layer("sky", span(1, shapes=[sky_rect(L, R, 700, "#5ec8f7", "#bff0ff", "#e9fff0")] + sun(3300, 230, 70) +
+    day = [layer("sky", span(1, shapes=[sky_rect(L, R, 700, "#5ec8f7", "#bff0ff", "#e9fff0")] + sun(SUN_X, 230, 70) +
                                      far(True)))]
     day += clouds(L, R, 1300, (200, 280), (0.34, 0.28))
     night = [layer("sky", span(1, shapes=[sky_rect(L, R, 700, "#081a3a", "#143060", "#1f4a6a")] +
-                                       stars(L, R, 150, 420, 160, 11.0) + moon(3300, 240, 60) + far(False)))]
+                                       stars(L, R, 150, 420, 160, 11.0) + moon(SUN_X, 240, 60) + far(False)))]
 
     # ---- the scenery ----
     bg = []

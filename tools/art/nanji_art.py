@@ -14,6 +14,8 @@ def antarctica():
     W = R - L
     parts = {}
     GROUND, HORIZON = 560, 440
+    SUN_X = 420    # the sun and the moon over the cabin's yard at the left end, away from the day/night switch
+    assert SUN_X <= SKY_BODY_MAX_X
     ICE_D, SNOW_SH = "#8fc9ea", "#dcefff"
 
     parts[P + "Penguin"] = clip(1, layer("penguin", span(1, shapes=[
@@ -77,11 +79,11 @@ def antarctica():
                                       stop(1, c2, 0))))
         return bands
 
-    day = [layer("sky", span(1, shapes=[sky_rect(L, R, HORIZON, "#5ec8f7", "#b8ecff", "#eefaff")] + sun(4700, 170) +
+    day = [layer("sky", span(1, shapes=[sky_rect(L, R, HORIZON, "#5ec8f7", "#b8ecff", "#eefaff")] + sun(SUN_X, 130) +
                                      far(True)))]
     day += clouds(L, R, 1250, (130, 220, 170), (0.38, 0.3))
     night = [layer("sky", span(1, shapes=[sky_rect(L, R, HORIZON, "#071433", "#14285e", "#2a3f80")] +
-                                       stars(L, R, 20, HORIZON - 60, 240, 13.0) + aurora() + moon(4700, 170) +
+                                       stars(L, R, 20, HORIZON - 60, 240, 13.0) + aurora() + moon(SUN_X, 130) +
                                        far(False)))]
     for i, (x, sc) in enumerate(((900, 0.5), (2400, 0.7), (3900, 0.45), (5200, 0.6), (6500, 0.5))):
         day.append(place("berg %d" % i, P + "Berg", x, 520, sc, i % 2 == 1))
