@@ -3,6 +3,9 @@
 import argparse, json, math, os
 
 OUT = None
+# Each scene's width (its scroll width without the margins), and the margin its art reaches past either end.
+WIDTHS = {"hall": 11408, "aiji": 8800, "aiqinhai": 9000, "amazon": 5884, "nanji": 6450}
+MARGIN = 400
 DOCUMENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "document")
 INK = "#2b4c7e"  # outline colour shared by the cartoon pieces
 

@@ -1,5 +1,5 @@
 # Shared pieces of the four world generators (aiji_art.py, aiqinhai_art.py, amazon_art.py, nanji_art.py): the
-# worlds' widths, sky, sun, moon and night-layer helpers and the floor symbol every world has.
+# sky, sun, moon and night-layer helpers and the floor symbol every world has.
 # Each floor has the children the floor base reads: `areaViews` (the back edge), `bg` (the scenery, cut into
 # bitmap strips, clear where the sky shows), `dayNightView` (the `dayView` and `nightView` sky strips) and the
 # day/night switch. Art spans the world's width plus the 400-unit margin on either side; x is the table position.
@@ -8,10 +8,7 @@ import math
 
 from artlib import *  # noqa: F401,F403
 
-# Each world's width (the scene's scroll width without its margins).
-WIDTHS = {"aiji": 8800, "aiqinhai": 9000, "amazon": 5884, "nanji": 6450}
 H = 1090          # the scene's height (the strips are cut from the top 1080)
-MARGIN = 400      # art reaches this far past each end
 WHITE = "#ffffff"
 
 
