@@ -25,6 +25,8 @@ using ui::f1::UCamera;
 constexpr double kFloorX = -2600;
 constexpr double kCamX = 3537, kCamY = 790;
 constexpr double kX = kCamX + kFloorX, kY = kCamY;
+// Where the preview shows and where photos slide out (the art's markers preview and photoSlot).
+constexpr double kPreviewX = -71, kSlotX = 95, kSlotY = -98;
 // On the preview.
 constexpr double kTapX = kX - 40, kTapY = kY - 40;
 
@@ -82,7 +84,7 @@ TEST_F(CameraTest, ThePreviewFollowsTheFloorWhileOnTheStage) {
     EXPECT_EQ(camera->bmpData->width(), UCamera::PREVIEW_W);
     EXPECT_EQ(camera->bmpData->height(), UCamera::PREVIEW_H);
     EXPECT_EQ(previewPixel() >> 24, 0u);  // clear before the first tick
-    EXPECT_DOUBLE_EQ(camera->bmp->x(), UCamera::PREVIEW_X);
+    EXPECT_DOUBLE_EQ(camera->bmp->x(), kPreviewX);
     EXPECT_TRUE(camera->bmp->smoothing());
     frame(40);
     EXPECT_EQ(previewPixel(), 0xffff0000u);
@@ -161,12 +163,12 @@ TEST_F(CameraTest, TheFlashPrintsAPhotoThatSlidesOutAndCanThenBeTaken) {
     ASSERT_TRUE(photo->bmp && photo->bmp->bitmapData());
     EXPECT_NE(photo->bmp->bitmapData(), camera->bmpData);
     EXPECT_EQ(photo->bmp->bitmapData()->getPixel32(66, 40), 0xffff0000u);
-    EXPECT_DOUBLE_EQ(camera->photoContainer->x(), UCamera::SLOT_X);
-    EXPECT_DOUBLE_EQ(camera->photoContainer->y(), UCamera::SLOT_Y);
+    EXPECT_DOUBLE_EQ(camera->photoContainer->x(), kSlotX);
+    EXPECT_DOUBLE_EQ(camera->photoContainer->y(), kSlotY);
 
     // The window opens over 0.5 s, easing out; the photo takes no press meanwhile.
     EXPECT_DOUBLE_EQ(camera->windowWidth(), 0);
-    const double slotX = kX + UCamera::SLOT_X, slotY = kY + UCamera::SLOT_Y + UCamera::PHOTO_Y;
+    const double slotX = kX + kSlotX, slotY = kY + kSlotY + UCamera::PHOTO_Y;
     frames(6, 40);
     double w = camera->windowWidth();
     EXPECT_GT(w, UCamera::SLOT_W / 2);

@@ -27,6 +27,8 @@ using WaterCup = ui::f1::Cup;
 using JuiceCup = ui::supermarket::Cup;
 
 constexpr double kX = 960, kY = 400;
+// Where cups and tea cups settle under the spout (the art's markers cupSpot and teaCupSpot).
+constexpr double kSpoutX = -38, kCupY = 172, kTeaCupY = 201;
 
 class WaterMachineTest : public testbed::SoundItemFixture {
 protected:
@@ -149,16 +151,16 @@ TEST_F(WaterMachineTest, DroppedCupsSettleUnderTheSpoutAndEmptyOnesAreFilled) {
         bool filled;
     };
     const Case cases[] = {
-        {"empty water cup", [] { return std::make_shared<WaterCup>(); }, WaterMachine::CUP_Y, true},
+        {"empty water cup", [] { return std::make_shared<WaterCup>(); }, kCupY, true},
         {"full water cup",
          [] {
              auto c = std::make_shared<WaterCup>();
              c->setContent(WaterCup::WATER);
              return c;
          },
-         WaterMachine::CUP_Y, false},
-        {"juice cup", [] { return std::make_shared<JuiceCup>(); }, WaterMachine::CUP_Y, false},
-        {"tea cup", [] { return std::make_shared<ProbeItem>(60, 60, Constant::TYPE_TEA_CUP); }, WaterMachine::TEA_CUP_Y,
+         kCupY, false},
+        {"juice cup", [] { return std::make_shared<JuiceCup>(); }, kCupY, false},
+        {"tea cup", [] { return std::make_shared<ProbeItem>(60, 60, Constant::TYPE_TEA_CUP); }, kTeaCupY,
          false},
     };
     for (const auto& c : cases) {
@@ -171,7 +173,7 @@ TEST_F(WaterMachineTest, DroppedCupsSettleUnderTheSpoutAndEmptyOnesAreFilled) {
         EXPECT_EQ(plays("FX_WATER_MACHINE"), 0);
         int highest = settle();
         EXPECT_TRUE(inBay(*cup));
-        EXPECT_DOUBLE_EQ(cup->x(), WaterMachine::SPOUT_X);
+        EXPECT_DOUBLE_EQ(cup->x(), kSpoutX);
         EXPECT_DOUBLE_EQ(cup->y(), c.y);
         EXPECT_FALSE(WaterMachine::isEmptyCup(cup.get()) && c.filled);
         EXPECT_EQ(plays("FX_WATER_MACHINE"), c.filled ? 1 : 0);
@@ -196,7 +198,7 @@ TEST_F(WaterMachineTest, AnEmptyTeaCupIsFilledWithWaterLowerDown) {
         bool empty = cup->isEmpty();
         drop(cup);
         settle();
-        EXPECT_DOUBLE_EQ(cup->y(), WaterMachine::TEA_CUP_Y);
+        EXPECT_DOUBLE_EQ(cup->y(), kTeaCupY);
         EXPECT_EQ(cup->content(), c.after);
         EXPECT_EQ(plays("FX_WATER_MACHINE"), empty ? 1 : 0);
         scene->addChild(cup);

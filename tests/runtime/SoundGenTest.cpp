@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -121,6 +122,56 @@ TEST(SoundGen, RenderIsRepeatableAndDiffersById) {
     ASSERT_TRUE(soundgen::parse("sound FX_A\nnoise len=40\nsound FX_B\nnoise len=40\n", "n", defs, error));
     EXPECT_EQ(soundgen::render(defs[0]), soundgen::render(defs[0]));
     EXPECT_NE(soundgen::render(defs[0]), soundgen::render(defs[1]));
+}
+
+// How far a loop jumps where it wraps, against the sound's usual step from one
+// sample to the next: a click is a join far above the usual step.
+struct Join {
+    int jump;
+    int usualStep;
+};
+Join joinOf(const std::vector<int16_t>& s) {
+    std::vector<int> steps;
+    for (size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
+    std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
+    return {std::abs(s.front() - s.back()), steps[steps.size() / 2]};
+}
+
+TEST(SoundGen, ALoopEndsWhereItBeginsWhateverStopsAtItsJoin) {
+    const char* cases[] = {
+        "sound BG_A loop len=500\nchord notes=73.4+110 len=500 wave=saw lowpass=450 attack=0 release=0\n",
+        "sound BG_A loop len=500\nnoise len=500 lowpass=400 attack=0 release=0\n",
+        "sound BG_A loop len=500\ntone freq=441 len=480 wave=square release=100\n",
+        "sound BG_A loop len=500\nmelody tempo=240 wave=triangle release=200 | C5/1 R/0.5 E5+G5/0.5\n",
+    };
+    for (const char* text : cases) {
+        std::vector<soundgen::SoundDef> defs;
+        std::string error;
+        ASSERT_TRUE(soundgen::parse(text, "loop.txt", defs, error)) << error;
+        auto s = soundgen::render(defs[0]);
+        ASSERT_EQ(s.size(), size_t(soundgen::kSampleRate / 2)) << text;
+        EXPECT_LE(joinOf(s).jump, 1) << text;
+    }
+}
+
+TEST(SoundGen, EveryLoopTheGameDescribesJoinsWithoutAClick) {
+    const fs::path dir = fs::path(TEST_DATA_DIR) / ".." / ".." / "assets" / "sound";
+    int loops = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().extension() != ".txt") continue;
+        std::ifstream f(entry.path());
+        std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        std::vector<soundgen::SoundDef> defs;
+        std::string error;
+        ASSERT_TRUE(soundgen::parse(text, entry.path().string(), defs, error)) << error;
+        for (const auto& def : defs) {
+            if (!def.loop) continue;
+            ++loops;
+            Join j = joinOf(soundgen::render(def));
+            EXPECT_LE(j.jump, j.usualStep) << def.id << " jumps " << j.jump << " where it wraps";
+        }
+    }
+    EXPECT_GT(loops, 0) << "no looping sound in " << dir;
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
-# Shared helpers of the art generators: shape and span builders and the JSON
-# writer. The generators set OUT before writing.
-import json, math, os
+# Shared helpers of the art generators: the command line, shape and span builders and the JSON writer.
+# A generator starts with `begin()` and writes its files with `write(name, symbols)`.
+import argparse, json, math, os
 
 OUT = None
+# Each scene's width (its scroll width without the margins), and the margin its art reaches past either end.
+WIDTHS = {"hall": 11408, "aiji": 8800, "aiqinhai": 9000, "amazon": 5884, "nanji": 6450}
+MARGIN = 400
+DOCUMENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "document")
 INK = "#2b4c7e"  # outline colour shared by the cartoon pieces
 
 
@@ -121,12 +125,31 @@ def clip(frames, *layers):
     return {"frames": frames, "layers": list(layers)}
 
 
+def marker(name, x, y):
+    """A layer with the invisible marker child `name` at (x, y): a position the code needs as well, which it reads
+    from the art (ui::base::takeMarker) instead of writing the number a second time."""
+    return layer(name, span(1, name=name, shapes=[rect(-4, -4, 8, 8, col("#ffffff", 0))], x=x, y=y))
+
+
 def txt(text, size, color, box, bold=True, align="center"):
     return {"text": text, "font": "sans-serif", "size": size, "color": color, "bold": bold, "align": align,
             "box": [r(b) for b in box], "wrap": False}
 
 
-# ---------- output ----------
+# ---------- command line and output ----------
+def begin(*folders):
+    """Reads the command line every generator takes, `[output folder]` (default assets/document), plus an
+    option `--NAME DIR` for each name in `folders`; sets OUT and returns the parsed arguments."""
+    global OUT
+    p = argparse.ArgumentParser()
+    p.add_argument("out", nargs="?", default=DOCUMENT, help="output folder (default assets/document)")
+    for name in folders:
+        p.add_argument("--" + name, metavar="DIR")
+    args = p.parse_args()
+    OUT = args.out
+    return args
+
+
 def fmt(v, ind=0, width=118):
     one = json.dumps(v, ensure_ascii=False, separators=(", ", ": "))
     if len(one) + ind <= width or not isinstance(v, (dict, list)):
@@ -156,8 +179,8 @@ def fmt(v, ind=0, width=118):
     return o + "\n" + ",\n".join(lines) + "\n" + " " * ind + c
 
 
-def write(name, symbols):
-    with open(os.path.join(OUT, name), "w", encoding="utf-8") as f:
+def write(name, symbols, folder=None):  # into OUT unless another folder is given
+    with open(os.path.join(folder or OUT, name), "w", encoding="utf-8") as f:
         f.write(fmt({"symbols": symbols}) + "\n")
 
 

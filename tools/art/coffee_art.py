@@ -10,16 +10,9 @@
 #   plate 3 (x 18, food bottom 374) is on the counter; plates 1 and 2 (x 228 and 367, food bottom 144) are
 #   cake stands on the shelf's top board (y 189); the middle board is at 328; cups left of the machine's
 #   edge stand on its tray at 368, the spout slot is at (-290, 368).
-import os
-import sys
+from artlib import *  # noqa: F401,F403
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import artlib  # noqa: E402
-from artlib import *  # noqa: E402,F401,F403
-
-# Usage: tools/art/coffee_art.py [output folder, default assets/document]
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets", "document")
-artlib.OUT = OUT
+begin()
 
 S = {}
 BROWN, BROWN_D, BROWN_L = "#8d5a3b", "#5d3a24", "#c48a5f"
@@ -222,7 +215,7 @@ for i, (hx, hy) in enumerate(HOOKS):
                                                  rotation=-45)))
 layers.append(layer("cup4", span(1, name="cup4", symbol="ui.shiwai.TeaCup", x=118, y=403)))
 for name, x, y in CAKES:
-    layers.append(layer(name, span(1, name=name, shapes=spot(), x=x, y=y)))
+    layers.append(marker(name, x, y))
 layers.append(layer("teaPack1", span(1, name="teaPack1", symbol="ui.shiwai.TeaPack", x=-112, y=370)))
 layers.append(layer("teaPack2", span(1, name="teaPack2", symbol="ui.shiwai.TeaPack", x=-164, y=372, rotation=12)))
 S["ui.shiwai.CoffeeShop"] = clip(1, *layers)

@@ -2,20 +2,9 @@
 # Generates the hall's art document files: the hall floor and its night layer (hall.json), the ground-mark
 # shapes (hall-shapes.json), the smoke puff (hall-effects.json), the four world doors (doors.json) and the
 # flight transition (flight.json). Pieces of the shell's art (ShellArt_*) are reused by name.
-import os
-import sys
+from artlib import *  # noqa: F401,F403
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import artlib  # noqa: E402
-from artlib import *  # noqa: E402,F401,F403
-
-# Usage: tools/art/hall_art.py [output folder, default assets/document]
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets", "document")
-
-artlib.OUT = OUT
-
-
-
+begin()
 
 
 def eo(shape):
@@ -35,8 +24,6 @@ def arch_d(hw, top, bottom, rise):  # a doorway: straight sides, an elliptic arc
         -hw, bottom, top + rise, hw, rise, hw, top + rise, bottom))
 
 
-
-
 def bars_d(x0, x1, step, y, w, h):  # many equal bars as one path
     d, x = [], x0
     while x <= x1:
@@ -52,7 +39,7 @@ def lines_d(segs):
 # =====================================================================
 # The hall: 11408 x 1080 of art from x 0 (reaching 400 into each margin)
 # =====================================================================
-L, R = -400, 11808          # art extent with the margins
+L, R = -MARGIN, WIDTHS["hall"] + MARGIN  # art extent with the margins
 W = R - L
 TOP_GLASS, LOW_WALL, FOOT = 90, 470, 600   # glass from the fascia down to the low wall; the back wall's foot
 BACK_EDGE = 605                            # where items set down against the wall stand
@@ -193,7 +180,7 @@ bg_layers = [layer("glass", span(1, shapes=building()))]
 for i, x in enumerate(range(L + 60, R, 960)):
     bg_layers.append(layer("sheen %d" % i, span(1, symbol="HallArt_Sheen", x=x, y=TOP_GLASS)))
 bg_layers.append(layer("frames", span(1, shapes=frames_and_wall())))
-pillars = [x for x in range(0, 11409, 1200) if not near_door(x, 40)] + [3900, 9000]
+pillars = [x for x in range(0, WIDTHS["hall"] + 1, 1200) if not near_door(x, 40)] + [3900, 9000]
 for i, x in enumerate(sorted(pillars)):
     bg_layers.append(layer("pillar %d" % i, span(1, symbol="HallArt_Pillar", x=x)))
 for i, (x, sym) in enumerate(((760, "HallArt_SignInfo"), (2050, "HallArt_SignBags"), (3700, "HallArt_SignArrow"),

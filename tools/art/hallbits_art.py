@@ -3,16 +3,10 @@
 # foot, the passport and the donut lying on the floor. Each symbol's origin is its table point; the drawn bounds are
 # its place area, so they stay tight (no wide shadows).
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import artlib  # noqa: E402
-from artlib import *  # noqa: E402,F401,F403
+from artlib import *  # noqa: F401,F403
 
-# Usage: tools/art/hallbits_art.py [output folder, default assets/document]
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets", "document")
-artlib.OUT = OUT
+begin()
 
 S = {}
 BLUE, BLUE_D = "#3fa9f5", "#2f6fb3"

@@ -2,16 +2,10 @@
 # Generates the art of the hall's cash machine and check-in kiosk with their notes and boarding passes
 # (hall-machines.json) and of the hall's food, the worlds' fruit and the snowman's scarf (hall-food.json).
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import artlib  # noqa: E402
-from artlib import *  # noqa: E402,F401,F403
+from artlib import *  # noqa: F401,F403
 
-# Usage: tools/art/hallfood_art.py [output folder, default assets/document]
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets", "document")
-artlib.OUT = OUT
+begin()
 
 
 def still(*shapes):

@@ -2,16 +2,9 @@
 # Generates hall-seats.json: the hall's seats, counters, bins, grill, skewer basket, plate and stairs, the
 # service counter's lamp (ui.shiwai.Lamp3) and its second passport. Named children are the ones the classes find;
 # items placed in the art (fruit, cake, skewers, hat, phone, passports) are instances of their own symbols.
-import os
-import sys
+from artlib import *  # noqa: F401,F403
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import artlib  # noqa: E402
-from artlib import *  # noqa: E402,F401,F403
-
-# Usage: tools/art/hallseats_art.py [output folder, default assets/document]
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets", "document")
-artlib.OUT = OUT
+begin()
 
 S = {}
 WOOD, WOOD_D, WOOD_L = "#c98a4b", "#9a5f2b", "#e8b27a"

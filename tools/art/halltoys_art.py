@@ -4,16 +4,10 @@
 # bottle, treasure map and the sibling-app signs. Helper clips are named HallToysArt_*; the one-shot clips that bring
 # a toy back to frame 1 (OneShotAnim*) and ShellArt_* pieces come from the shell's art.
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import artlib  # noqa: E402
-from artlib import *  # noqa: E402,F401,F403
+from artlib import *  # noqa: F401,F403
 
-# Usage: tools/art/halltoys_art.py [output folder, default assets/document]
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets", "document")
-artlib.OUT = OUT
+begin()
 
 sym = {}
 CHROME = lin(-10, 0, 10, 0, stop(0, "#ffffff"), stop(0.5, "#cfd8e3"), stop(1, "#8fa1b8"))

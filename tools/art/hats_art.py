@@ -8,17 +8,11 @@
 # the balloon. A holder's slot (b0..b8, p1..p3) shows the same picture as the balloon it hands out, turned so that
 # its string ends at the holder's hand.
 #
-# Usage: tools/art/hats_art.py [output folder, default assets/document]
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import artlib  # noqa: E402
-from artlib import *  # noqa: E402,F401,F403
+from artlib import *  # noqa: F401,F403
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets", "document")
-artlib.OUT = OUT
+begin()
 
 W = 3
 SHADOW = col("#8d5a2b", 0.18)

@@ -3,16 +3,10 @@
 # "diaoPai"), the three luggage tags, the trolley, the luggage counter (with the spots "cake", "diao1"-"diao3"),
 # the security belt (alarm lamp "alerm", scanner screen "dangerView") and the five tools.
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import artlib  # noqa: E402
-from artlib import *  # noqa: E402,F401,F403
+from artlib import *  # noqa: F401,F403
 
-# Usage: tools/art/luggage_art.py [output folder, default assets/document]
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets", "document")
-artlib.OUT = OUT
+begin()
 
 S = {}
 SHADOW = col("#2b4c7e", 0.16)
@@ -119,15 +113,17 @@ suitcase("Package3",
          case_opened(-79, -90, 148, 156, -235, 148, "#9b6bdf", "#6a3fb0", "#f1e8ff", 8),
          (50, -104))
 
-# Package4: a big green travel bag with a top zip; place area (-99, -184, 208, 258).
-bag = [ell(5, 70, 110, 10, SHADOW),
+# Package4: a big green travel bag with a top zip; place area (-99, -184, 208, 258). Closed or open, its bottom is
+# on y 102: where the hall puts it on the trolley (30.8 above the trolley's origin) that is the deck's top.
+BAG_BOTTOM = 102
+bag = [ell(5, BAG_BOTTOM + 4, 110, 10, SHADOW),
        path("M -60 -110 Q 5 -190 70 -110", None, st(12, DARK)),
        path("M -60 -110 Q 5 -190 70 -110", None, st(5, "#5d6b80")),
-       rrect(-96, -120, 202, 186, 40, "#4caf50", st(5)),
+       rrect(-96, -120, 202, BAG_BOTTOM + 120, 40, "#4caf50", st(5)),
        rrect(-80, -108, 170, 20, 10, col("#ffffff", 0.3)),
        rrect(-96, -74, 202, 10, 5, "#2e7d32"),
-       rrect(-70, -20, 150, 66, 16, "#81c784", st(4)),
-       rrect(-40, -8, 90, 10, 5, "#2e7d32"),
+       rrect(-70, 0, 150, 74, 16, "#81c784", st(4)),
+       rrect(-40, 14, 90, 10, 5, "#2e7d32"),
        rrect(24, -84, 16, 24, 5, STEEL, st(3))]
 bag_open = [rrect(-88, -70, 196, 174, 30, "#4caf50", st(5)),
             rrect(-76, -57, 170, 150, 22, "#fff4d6", st(3, "#2e7d32")),
@@ -249,7 +245,7 @@ counter += [rrect(400, -120, 290, 120, 20, DARK, st(5)),
 S["ui.shiwai.PackageCenter"] = clip(1,
     layer("counter", span(1, shapes=counter)),
     layer("sign", span(1, symbol="LuggageArt_CenterSign", x=-410, y=-160)),
-    layer("cake", span(1, name="cake", shapes=[rect(-4, -4, 8, 8, col("#ffffff", 0))], x=-520, y=32)),
+    marker("cake", -520, 32),
     layer("diao1", span(1, name="diao1", symbol="ui.shiwai.DiaoPai1", x=-300, y=-54)),
     layer("diao2", span(1, name="diao2", symbol="ui.shiwai.DiaoPai2", x=-220, y=-54)),
     layer("diao3", span(1, name="diao3", symbol="ui.shiwai.DiaoPai3", x=-140, y=-54)))

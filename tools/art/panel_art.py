@@ -5,16 +5,9 @@
 # Panel coordinates: the panel stands at y 1200 (closed) or 1087 (open) in the game's 1080-high scene, so all of
 # its art lies above y 0. The row container sits at y -380: row persons stand at row y 352 (feet 28 above the
 # panel's origin) when open and sink by their height when closed. The code moves the row to the screen's left edge.
-import os
-import sys
+from artlib import *  # noqa: F401,F403
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import artlib  # noqa: E402
-from artlib import *  # noqa: E402,F401,F403
-
-# Usage: tools/art/panel_art.py [output folder, default assets/document]
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets", "document")
-artlib.OUT = OUT
+begin()
 
 ROW_Y = -380             # the row container
 TRAY_TOP = -150          # 30 units of the tray show at the screen's foot when closed

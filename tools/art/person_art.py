@@ -9,20 +9,10 @@
 #   with `playhall --document DIR --preview PersonPreview_Faces` (copy person.json beside it).
 import math
 import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import artlib  # noqa: E402
-from artlib import *  # noqa: E402,F401,F403
+from artlib import *  # noqa: F401,F403
 
-args = [a for a in sys.argv[1:]]
-PREVIEW = None
-if "--preview" in args:
-    i = args.index("--preview")
-    PREVIEW = args[i + 1]
-    del args[i:i + 2]
-OUT = args[0] if args else os.path.join(os.path.dirname(__file__), "..", "..", "assets", "document")
-artlib.OUT = OUT
+PREVIEW = begin("preview").preview
 
 LINE = "#3d2b3d"  # the dolls' outline
 W = 3             # outline width
@@ -1255,6 +1245,5 @@ if PREVIEW:
                                                      y=((c - 1) // 7) * 200, scale=1.6)))
     pv["PersonPreview_Expanded"] = grid
     os.makedirs(PREVIEW, exist_ok=True)
-    artlib.OUT = PREVIEW
-    write("person-preview.json", pv)
+    write("person-preview.json", pv, PREVIEW)
     print("preview: %d symbols in %s" % (len(pv), PREVIEW))

@@ -1,17 +1,8 @@
 #!/usr/bin/env python3
 # Generates the shell's art document files (assets/document/shell*.json).
-import os
-import sys
+from artlib import *  # noqa: F401,F403
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import artlib  # noqa: E402
-from artlib import *  # noqa: E402,F401,F403
-
-# Usage: tools/art/shell_art.py [output folder, default assets/document]
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets", "document")
-
-artlib.OUT = OUT
-
+begin()
 
 
 # =====================================================================
@@ -90,8 +81,6 @@ parts["ShellArt_Title"] = clip(1,
     layer("star 1", span(1, symbol="ShellArt_SparkleStar", x=-470, y=-118 + TY, scale=0.55, rotation=-12)),
     layer("star 2", span(1, symbol="ShellArt_SparkleStar", x=478, y=118 + TY, scale=0.45, rotation=10)),
     layer("glint", span(1, symbol="ShellArt_Glint", x=-20, y=-150 + TY, scale=0.6)))
-
-
 
 
 SKY = (stop(0, "#3db7f5"), stop(0.55, "#9fe3ff"), stop(1, "#e8fbff"))

@@ -2,16 +2,10 @@
 # Generates the art of the hall's water machine and its cups, the juicer and its juice cups, and the camera with
 # its printed photo (hall-water.json).
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import artlib  # noqa: E402
-from artlib import *  # noqa: E402,F401,F403
+from artlib import *  # noqa: F401,F403
 
-# Usage: tools/art/water_art.py [output folder, default assets/document]
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets", "document")
-artlib.OUT = OUT
+begin()
 
 sym = {}
 
@@ -71,6 +65,7 @@ sym["ui.f1.Cup"] = clip(1,
 BODY = "#eef6ff"
 BAY = (-108, 24, 180, 168)  # the recess the cups stand in
 SPOUT_X = -38
+CUP_Y, TEA_CUP_Y = 172, 201  # where a cup and a tea cup settle under the spout (marked for the code)
 
 
 def cup_stack():
@@ -141,7 +136,9 @@ sym["WaterArt_WaterRun"] = ani
 sym["ui.shiwai.WaterMachine"] = clip(1,
     layer("body", span(1, shapes=body)),
     layer("ani", span(1, name="ani", symbol="WaterArt_WaterRun")),
-    layer("cup", span(1, name="cup", symbol="ui.f1.Cup", x=SPOUT_X, y=172)),
+    layer("cup", span(1, name="cup", symbol="ui.f1.Cup", x=SPOUT_X, y=CUP_Y)),
+    marker("cupSpot", SPOUT_X, CUP_Y),
+    marker("teaCupSpot", SPOUT_X, TEA_CUP_Y),
     layer("front", span(1, shapes=front)))
 
 # =====================================================================
@@ -244,6 +241,8 @@ sym["ui.supermarket.JuiceMachine"] = {"frames": 2, "stopped": True, "layers": [
 # the photo slot opens at (95, -98), 154 x 104, on the right; `light` flashes, frame 16 is the capture.
 # =====================================================================
 CAM = (-118, -136, 218, 170)  # the body
+PREVIEW = (-71, -87, 132, 81)  # the live picture: marked "preview" for the code, which draws it
+PHOTO_SLOT = (95, -98)        # where printed photos slide out: marked "photoSlot"
 camera_body = [
     ell(-8, 212, 110, 12, col("#000000", 0.12)),
     # Tripod.
@@ -262,7 +261,7 @@ camera_body = [
     path("M 32 -150 H 70 M 32 -140 H 70", None, st(2, "#fbc02d")),
     rrect(-96, -156, 42, 24, 10, "#ffca28", st(4, INK)),
     # The screen's frame; the live picture lies inside it.
-    rrect(-79, -95, 148, 97, 12, "#263238", st(4, INK)),
+    rrect(PREVIEW[0] - 8, PREVIEW[1] - 8, PREVIEW[2] + 16, PREVIEW[3] + 16, 12, "#263238", st(4, INK)),
     # Rainbow stripe and a little lens.
     ell(84, -116, 8, 8, "#26c6da", st(3, INK)),
 ]
@@ -280,24 +279,29 @@ for f in range(1, LIGHT + 1):
     light_spans.append(span(f, shapes=[
         ell(51, -146, 30 + 90 * grow, 26 + 70 * grow, col("#fffde7", 0.6 * fade)),
         poly(pts, col("#ffffff", 0.95 * fade), st(3, "#ffd54f", fade)),
-        rrect(-75, -91, 140, 89, 10, col("#ffffff", 0.8 * fade))]))
+        rrect(PREVIEW[0] - 4, PREVIEW[1] - 4, PREVIEW[2] + 8, PREVIEW[3] + 8, 10, col("#ffffff", 0.8 * fade))]))
 sym["WaterArt_CameraFlash"] = {"frames": LIGHT, "layers": [layer("flash", *light_spans)]}
 
 sym["ui.f1.UCamera"] = clip(1,
     layer("body", span(1, shapes=camera_body)),
     layer("light", span(1, name="light", symbol="WaterArt_CameraFlash")),
     layer("hit", span(1, name="clickArea", shapes=[rrect(CAM[0], CAM[1] - 26, CAM[2], CAM[3] + 26, 30,
-                                                          col("#ffffff", 0))])))
+                                                          col("#ffffff", 0))])),
+    marker("preview", PREVIEW[0], PREVIEW[1]),
+    marker("photoSlot", *PHOTO_SLOT))
 
 # =====================================================================
-# The photo: a white card 154 x 104 centred on its origin; the picture (132 x 81 at (-66, -40)) lies on it.
+# The photo: a white card 154 x 104 centred on its origin; the picture (132 x 81 at (-66, -40), marked "picture"
+# for the code, which draws the camera's picture there) lies on it.
 # =====================================================================
-sym["ui.f1.Photo"] = still(
+PX, PY, PW, PH = -66, -40, 132, 81
+sym["ui.f1.Photo"] = clip(1, layer("art", span(1, shapes=[
     rrect(-71, -46, 154, 104, 6, col("#000000", 0.15)),
     rrect(-77, -52, 154, 104, 6, "#ffffff", st(3, INK)),
-    rect(-66, -40, 132, 81, lin(0, -40, 0, 41, stop(0, "#b3e5fc"), stop(1, "#e1f5fe"))),
+    rect(PX, PY, PW, PH, lin(0, PY, 0, PY + PH, stop(0, "#b3e5fc"), stop(1, "#e1f5fe"))),
     path("M -66 41 L -66 16 Q -30 0 0 18 Q 36 2 66 20 L 66 41 Z", "#ffffff"),
-    rect(-66, -40, 132, 81, None, st(2, "#b0bec5")),
-    ell(40, -20, 10, 10, "#fff176"))
+    rect(PX, PY, PW, PH, None, st(2, "#b0bec5")),
+    ell(40, -20, 10, 10, "#fff176")])),
+    marker("picture", PX, PY))
 
 write("hall-water.json", sym)

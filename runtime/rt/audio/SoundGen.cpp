@@ -17,6 +17,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kMaxMs = 60000;  // no single time value beyond a minute
 constexpr double kMaxSoundMs = 60000;
 constexpr double kPeak = 0.9;  // mixes louder than this are scaled down
+constexpr double kSeamMs = 30;  // a loop's end is bent over this long to meet its start
 
 struct ParseError {
     std::string message;
@@ -366,6 +367,20 @@ void renderSegment(std::vector<float>& buf, const Voice& v, double startMs, doub
     }
 }
 
+// Whatever starts or stops sharply at a loop's join (a drone without a fade, a
+// filter starting from rest, noise), the loop ends on the sample it begins
+// with: its last samples bend smoothly (a raised cosine) by the gap.
+void closeSeam(std::vector<float>& buf) {
+    const size_t n = buf.size();
+    if (n < 2) return;
+    const size_t m = std::min(n - 1, toSamples(kSeamMs));
+    const double gap = static_cast<double>(buf[0]) - buf[n - 1];
+    for (size_t i = 0; i < m; ++i) {
+        double w = 0.5 - 0.5 * std::cos(kPi * static_cast<double>(i + 1) / static_cast<double>(m));
+        buf[n - m + i] += static_cast<float>(gap * w);
+    }
+}
+
 uint32_t hashId(const std::string& id) {
     uint32_t h = 2166136261u;
     for (char c : id) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
@@ -435,6 +450,7 @@ std::vector<int16_t> render(const SoundDef& sound) {
             // Tails of notes held over the end ring on into the start.
             for (size_t i = n; i < buf.size(); ++i) buf[i % n] += buf[i];
             buf.resize(n, 0.f);
+            closeSeam(buf);
         } else {
             buf.resize(n, 0.f);
             size_t fade = std::min(n, toSamples(5));

@@ -40,7 +40,7 @@ struct Voice {
 struct SoundDef {
     std::string id;
     int line = 0;
-    bool loop = false;  // tails past the fixed length wrap to the start
+    bool loop = false;  // tails past the fixed length wrap to the start; it ends on the sample it begins with
     double len = 0;     // fixed length in ms (0: until the last voice ends)
     std::vector<Voice> voices;
 };

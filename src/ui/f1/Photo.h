@@ -10,9 +10,6 @@ namespace ui::f1 {
 // comes back once used.
 class Photo : public ui::base::InteractiveObj {
 public:
-    // Where the picture sits: a 132 x 81 picture centres on the origin.
-    static constexpr double PICTURE_X = -66, PICTURE_Y = -40;
-
     explicit Photo(rt::BitmapDataPtr picture = nullptr);
 
     std::shared_ptr<rt::Bitmap> bmp;

@@ -8,12 +8,19 @@
 #include "rt/input/PointerEvent.h"
 #include "log.h"
 #include "ui/RewardsCollection.h"
+#include "ui/base/ArtMarker.h"
 #include "ui/f1/Photo.h"
 
 namespace ui::f1 {
 
 UCamera::UCamera() : DropContainer("ui.f1.UCamera") {
     setClassName("ui.f1.UCamera");
+    for (auto [spot, name] : {std::pair{&previewAt, "preview"}, std::pair{&slotAt, "photoSlot"}}) {
+        if (auto marker = ui::base::takeMarker(*this, name))
+            *spot = marker->at;
+        else
+            log(this, "art missing:", name);
+    }
     clickArea = getChildByName("clickArea");
     light = getChild<rt::MovieClip>("light");
     if (!clickArea || !light) log(this, "art missing: clickArea or light");
@@ -24,7 +31,7 @@ UCamera::UCamera() : DropContainer("ui.f1.UCamera") {
     }
     photoContainer = std::make_shared<rt::Sprite>();
     photoContainer->setName("photoContainer");
-    photoContainer->setPosition(SLOT_X, SLOT_Y);
+    photoContainer->setPosition(slotAt.x, slotAt.y);
     // The slot itself is no target: presses reach a printed photo or pass by.
     photoContainer->setMouseEnabled(false);
     addChild(photoContainer);
@@ -41,7 +48,7 @@ void UCamera::onAdded(rt::Event&) {
     // Transparent white until the first tick draws the scene.
     bmpData = std::make_shared<rt::BitmapData>(PREVIEW_W, PREVIEW_H, 0x00ffffff);
     bmp = std::make_shared<rt::Bitmap>(bmpData, true);
-    bmp->setPosition(PREVIEW_X, PREVIEW_Y);
+    bmp->setPosition(previewAt.x, previewAt.y);
     // Under the flash, so the flash covers the screen too.
     int index = light ? getChildIndex(light.get()) : -1;
     addChildAt(bmp, index >= 0 ? index : numChildren());

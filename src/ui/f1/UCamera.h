@@ -17,11 +17,9 @@ class Photo;
 class UCamera : public ui::base::DropContainer {
 public:
     static constexpr int PREVIEW_W = 132, PREVIEW_H = 81;
-    static constexpr double PREVIEW_X = -71, PREVIEW_Y = -87;
     // The part of the floor the preview shows: from this floor point, at this scale.
     static constexpr double VIEW_X = 3004, VIEW_Y = 12;
     static constexpr double VIEW_SCALE = 84 / 0.9 / 607;
-    static constexpr double SLOT_X = 95, SLOT_Y = -98;
     static constexpr double SLOT_W = 154, SLOT_H = 104;
     static constexpr double PHOTO_X = 77, PHOTO_Y = 52;
     static constexpr double SLIDE_SECONDS = 0.5;
@@ -33,6 +31,8 @@ public:
     UCamera();
     ~UCamera() override;
 
+    // Where the preview shows and where photos slide out: the art's markers "preview" and "photoSlot".
+    rt::Point previewAt, slotAt;
     std::shared_ptr<rt::DisplayObject> clickArea;
     std::shared_ptr<rt::MovieClip> light;
     // The preview picture and its view.

@@ -8,6 +8,7 @@
 #include "core/Ticker.h"
 #include "log.h"
 #include "rt/registry/ClassRegistry.h"
+#include "ui/base/ArtMarker.h"
 #include "ui/base/IEatable.h"
 #include "ui/base/InteractiveObj.h"
 #include "ui/base/Person.h"
@@ -98,18 +99,16 @@ std::shared_ptr<rt::Sprite> CoffeeShop::addLayer(const char* name) {
 void CoffeeShop::setOutCakes() {
     // A cake class that is not there leaves its spot empty.
     for (const CakeSpot& spot : kCakes) {
-        auto marker = getChildByName(spot.name);
+        auto marker = ui::base::takeMarker(*this, spot.name);
         if (!marker) continue;
-        int index = getChildIndex(marker.get());
-        removeChild(marker.get());
         auto cake = std::dynamic_pointer_cast<rt::DisplayObject>(rt::ClassRegistry::tryCreate(spot.cls));
         if (!cake) {
             log(this, "no class", spot.cls, "spot left empty", spot.name);
             continue;
         }
         cake->setName(spot.name);
-        cake->setPosition(marker->x(), marker->y());
-        addChildAt(cake, index);
+        cake->setPosition(marker->at.x, marker->at.y);
+        addChildAt(cake, marker->index);
     }
 }
 

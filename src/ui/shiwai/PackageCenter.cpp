@@ -2,6 +2,7 @@
 
 #include "log.h"
 #include "rt/registry/ClassRegistry.h"
+#include "ui/base/ArtMarker.h"
 #include "ui/base/DropSearch.h"
 #include "ui/base/InteractiveObj.h"
 #include "vo/Constant.h"
@@ -24,16 +25,15 @@ PackageCenter::PackageCenter() : DropContainer("ui.shiwai.PackageCenter") {
 }
 
 void PackageCenter::placeCake() {
-    auto spot = getChildByName("cake");
+    auto spot = ui::base::takeMarker(*this, "cake");
     if (!spot) return;
-    removeChild(spot.get());
     auto cake = std::dynamic_pointer_cast<rt::DisplayObject>(rt::ClassRegistry::tryCreate(CAKE_CLASS));
     if (!cake) {
         log(this, "no class", CAKE_CLASS, "cake spot left empty");
         return;
     }
     cake->setName("cake");
-    cake->setPosition(spot->x(), spot->y());
+    cake->setPosition(spot->at.x, spot->at.y);
     container->addChild(cake);
 }
 

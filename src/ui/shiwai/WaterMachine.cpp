@@ -4,6 +4,7 @@
 #include "controller/sound/SoundCtrller.h"
 #include "rt/input/PointerEvent.h"
 #include "log.h"
+#include "ui/base/ArtMarker.h"
 #include "ui/base/InteractiveObj.h"
 #include "ui/f1/Cup.h"
 #include "ui/shiwai/TeaCup.h"
@@ -35,6 +36,12 @@ void WaterMachine::fillWithWater(InteractiveObj* cup) {
 
 WaterMachine::WaterMachine() : DropContainer("ui.shiwai.WaterMachine") {
     setClassName("ui.shiwai.WaterMachine");
+    for (auto [spot, name] : {std::pair{&cupSpot, "cupSpot"}, std::pair{&teaCupSpot, "teaCupSpot"}}) {
+        if (auto marker = ui::base::takeMarker(*this, name))
+            *spot = marker->at;
+        else
+            log(this, "art missing:", name);
+    }
     ani = getChild<rt::MovieClip>("ani");
     cup = getChild<InteractiveObj>("cup");
     if (!ani || !cup) log(this, "art missing: ani or cup");
@@ -89,10 +96,10 @@ void WaterMachine::handleDrop(const vo::TouchedPointItem& item) {
     dropped->stopMove();
     container->addChild(dropped);
     dropped->setPosition(p.x - container->x(), p.y - container->y());
-    double y = dropped->type == Constant::TYPE_TEA_CUP ? TEA_CUP_Y : CUP_Y;
+    const rt::Point spot = dropped->type == Constant::TYPE_TEA_CUP ? teaCupSpot : cupSpot;
     rt::Weak<InteractiveObj> weak(dropped.get());
     dropped->moveTo(
-        SPOUT_X, y,
+        spot.x, spot.y,
         [this, weak](const std::vector<std::any>&) {
             if (InteractiveObj* arrived = weak.get()) onCupArrived(arrived);
         },

@@ -19,10 +19,6 @@ class WaterMachine : public ui::base::DropContainer, public ui::base::IStaticObj
 public:
     // The cup stack, in the machine's coordinates.
     static constexpr rt::Rect CUP_STACK{59, 63, 71, 158};
-    // Where cups settle under the spout.
-    static constexpr double SPOUT_X = -38;
-    static constexpr double CUP_Y = 172;
-    static constexpr double TEA_CUP_Y = 201;
     // How far a cup standing in the bay is pushed aside by a new one.
     static constexpr double PUSH_ASIDE = 50;
 
@@ -33,6 +29,8 @@ public:
     std::shared_ptr<ui::base::InteractiveObj> cup;
     // The spout bay: holds the cup standing under the spout.
     std::shared_ptr<rt::Sprite> container;
+    // Where a cup and a tea cup settle under the spout: the art's markers "cupSpot" and "teaCupSpot".
+    rt::Point cupSpot, teaCupSpot;
 
     rt::Rect getPlaceArea() override { return {-150, -280, 300, 559}; }
     void handleDrop(const vo::TouchedPointItem& item) override;
