@@ -101,10 +101,6 @@ protected:
         rt::Point to = holder.localToGlobal({a.x + a.width / 2, a.y + a.height / 2});
         balloon.setPosition(balloon.x() + to.x - from.x, balloon.y() + to.y - from.y);
     }
-    bool traced(const std::string& text) const {
-        const auto& lines = rt::Trace::lines();
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != l.npos; });
-    }
     std::shared_ptr<BalloonFloor> addFloor(std::vector<vo::SceneItemRow> rows) {
         BalloonFloor::rows = std::move(rows);
         auto floor = ui::base::BaseFloor::make<BalloonFloor>();
