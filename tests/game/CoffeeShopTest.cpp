@@ -36,15 +36,7 @@ protected:
     }
     int plays(const std::string& id) const { return startedPlays(id); }
     // Lets go of item with its origin at a point of the counter; true when the counter took it.
-    bool drop(const std::shared_ptr<InteractiveObj>& item, double lx, double ly) {
-        if (!item->parent()) scene->addChild(item);
-        rt::Point p = item->parent()->globalToLocal(shop->localToGlobal({lx, ly}));
-        item->setPosition(p.x, p.y);
-        vo::TouchedPointItem record(item.get());
-        if (shop->findHandler(record) != shop.get()) return false;
-        shop->handleDrop(record);
-        return true;
-    }
+    bool drop(const std::shared_ptr<InteractiveObj>& item, double lx, double ly) { return dropAt(*shop, item, lx, ly); }
     template <class T = TeaCup>
     std::shared_ptr<T> make(const std::string& cls) {
         return std::dynamic_pointer_cast<T>(rt::ClassRegistry::tryCreate(cls));

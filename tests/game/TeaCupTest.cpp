@@ -56,15 +56,7 @@ protected:
         last = cup->emptyFrame();
     }
     // A bag let go with its origin at a point of the cup; true when the cup took it.
-    bool dropBag(const std::shared_ptr<TeaPack>& bag, double lx, double ly) {
-        if (!bag->parent()) scene->addChild(bag);
-        rt::Point p = bag->parent()->globalToLocal(cup->localToGlobal({lx, ly}));
-        bag->setPosition(p.x, p.y);
-        vo::TouchedPointItem record(bag.get());
-        if (cup->findHandler(record) != cup.get()) return false;
-        cup->handleDrop(record);
-        return true;
-    }
+    bool dropBag(const std::shared_ptr<TeaPack>& bag, double lx, double ly) { return dropAt(*cup, bag, lx, ly); }
     int plays(const std::string& id) const { return startedPlays(id); }
 
     std::shared_ptr<TeaCup> cup;

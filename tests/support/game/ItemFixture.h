@@ -148,6 +148,19 @@ protected:
         return false;
     }
 
+    // Lets go of item with its origin at a point of target (in target's
+    // coordinates), as a drop there would; true when target took it.
+    template <class Target>
+    bool dropAt(Target& target, const std::shared_ptr<ui::base::InteractiveObj>& item, double lx, double ly) {
+        if (!item->parent()) scene->addChild(item);
+        rt::Point p = item->parent()->globalToLocal(target.localToGlobal({lx, ly}));
+        item->setPosition(p.x, p.y);
+        vo::TouchedPointItem record(item.get());
+        if (target.findHandler(record) != &target) return false;
+        target.handleDrop(record);
+        return true;
+    }
+
     template <class T = ProbeItem, class... Args>
     std::shared_ptr<T> addItem(rt::Container& parent, double x, double y, Args&&... args) {
         auto item = std::make_shared<T>(std::forward<Args>(args)...);
