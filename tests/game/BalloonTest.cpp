@@ -66,8 +66,7 @@ protected:
     static void SetUpTestSuite() {
         testbed::loadGameContent(CLOWN, "ui.shiwai.YouLeChang");
         if (!rt::ClassRegistry::has(TABLE)) rt::ClassRegistry::add<Table>(TABLE);
-        auto& lib = rt::Library::instance();
-        if (!lib.has("FloorTestFloor")) lib.loadFolder(std::string(TEST_DATA_DIR) + "/document-floor");
+        testbed::loadTestDocument("document-floor", "FloorTestFloor");
     }
     void SetUp() override {
         if (!rt::Library::instance().has(CLOWN)) GTEST_SKIP() << "no balloon art";

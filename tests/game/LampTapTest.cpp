@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "GameContent.h"
 #include "MouseTouch.h"
 #include "SceneryFixture.h"
 #include "rt/assets/Library.h"
@@ -25,10 +26,7 @@ constexpr double kBulbX = kLampX, kBulbY = kLampFootY - 300;
 // game activity does.
 class LampTest : public testbed::SceneryFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!rt::Library::instance().has("NightTestLamp"))
-            rt::Library::instance().loadFolder(std::string(TEST_DATA_DIR) + "/document-night");
-    }
+    static void SetUpTestSuite() { testbed::loadTestDocument("document-night", "NightTestLamp"); }
 
     LampTest() {
         tapAt = {kBulbX, kBulbY};

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "GameContent.h"
 #include "SceneryFixture.h"
 #include "rt/assets/Library.h"
 #include "controller/ScreenSolution.h"
@@ -28,10 +29,7 @@ constexpr double kHole1X = 560, kHole2X = 1360, kHoleY = 640;
 
 class NightLayerTest : public testbed::SceneryFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!rt::Library::instance().has("NightTestDark"))
-            rt::Library::instance().loadFolder(std::string(TEST_DATA_DIR) + "/document-night");
-    }
+    static void SetUpTestSuite() { testbed::loadTestDocument("document-night", "NightTestDark"); }
 
     void SetUp() override {
         if (!rt::Library::instance().has("NightTestDark")) GTEST_SKIP() << "no night test document";
