@@ -66,8 +66,7 @@ protected:
     static void SetUpTestSuite() {
         testbed::loadGameContent(CLOWN, "ui.shiwai.YouLeChang");
         if (!rt::ClassRegistry::has(TABLE)) rt::ClassRegistry::add<Table>(TABLE);
-        auto& lib = rt::Library::instance();
-        if (!lib.has("FloorTestFloor")) lib.loadFolder(std::string(TEST_DATA_DIR) + "/document-floor");
+        testbed::loadTestDocument("document-floor", "FloorTestFloor");
     }
     void SetUp() override {
         if (!rt::Library::instance().has(CLOWN)) GTEST_SKIP() << "no balloon art";
@@ -100,10 +99,6 @@ protected:
         rt::Point from = holder.localToGlobal({r.x + r.width / 2, r.y + r.height / 2});
         rt::Point to = holder.localToGlobal({a.x + a.width / 2, a.y + a.height / 2});
         balloon.setPosition(balloon.x() + to.x - from.x, balloon.y() + to.y - from.y);
-    }
-    bool traced(const std::string& text) const {
-        const auto& lines = rt::Trace::lines();
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != l.npos; });
     }
     std::shared_ptr<BalloonFloor> addFloor(std::vector<vo::SceneItemRow> rows) {
         BalloonFloor::rows = std::move(rows);

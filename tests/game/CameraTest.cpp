@@ -7,10 +7,8 @@
 #include <string>
 
 #include "GameContent.h"
-#include "ItemFixture.h"
+#include "SoundItemFixture.h"
 #include "rt/assets/Library.h"
-#include "rt/audio/FakeAudio.h"
-#include "controller/sound/SoundCtrller.h"
 #include "rt/device/Analytics.h"
 #include "ui/f1/Photo.h"
 #include "ui/f1/UCamera.h"
@@ -30,18 +28,13 @@ constexpr double kPreviewX = -71, kSlotX = 95, kSlotY = -98;
 // On the preview.
 constexpr double kTapX = kX - 40, kTapY = kY - 40;
 
-class CameraTest : public testbed::ItemFixture {
+class CameraTest : public testbed::SoundItemFixture {
 protected:
     static void SetUpTestSuite() { testbed::loadGameContent("ui.f1.UCamera"); }
-    CameraTest() {
-        rt::Audio::install(audio);
-        rt::Analytics::install(analytics);
-    }
+    CameraTest() { rt::Analytics::install(analytics); }
     ~CameraTest() override {
         stage.removeChildren();
-        controller::sound::SoundCtrller::getInstance().stopAllFxs();
         rt::Analytics::install(nullptr);
-        rt::Audio::install(nullptr);
     }
     void SetUp() override {
         if (!rt::Library::instance().has("ui.f1.UCamera")) GTEST_SKIP() << "no camera art";
@@ -59,11 +52,6 @@ protected:
         floor->graphics().drawRect(UCamera::VIEW_X, UCamera::VIEW_Y, 900, 560);
         floor->graphics().endFill();
     }
-    int plays(const std::string& id) const {
-        int n = 0;
-        for (auto& p : audio->plays()) n += p.id == id;
-        return n;
-    }
     void tap(double dx = 0, double dy = 0) {
         press(kMouse, kTapX, kTapY);
         release(kMouse, kTapX + dx, kTapY + dy);
@@ -74,7 +62,6 @@ protected:
     }
     uint32_t previewPixel() const { return camera->bmpData->getPixel32(66, 40); }
 
-    std::shared_ptr<rt::FakeAudio> audio = std::make_shared<rt::FakeAudio>();
     std::shared_ptr<rt::FakeAnalytics> analytics = std::make_shared<rt::FakeAnalytics>();
     std::shared_ptr<rt::Sprite> floor, layer;
     std::shared_ptr<UCamera> camera;

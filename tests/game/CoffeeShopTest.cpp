@@ -4,10 +4,8 @@
 #include <string>
 
 #include "GameContent.h"
-#include "ItemFixture.h"
+#include "SoundItemFixture.h"
 #include "rt/assets/Library.h"
-#include "rt/audio/FakeAudio.h"
-#include "controller/sound/SoundCtrller.h"
 #include "rt/registry/ClassRegistry.h"
 #include "ui/base/PersonPanel.h"
 #include "ui/shiwai/CoffeeShop.h"
@@ -24,39 +22,21 @@ using ui::shiwai::TeaCup;
 // Where the counter stands on the stage.
 constexpr double kX = 1000, kY = 300;
 
-class CoffeeShopTest : public testbed::ItemFixture {
+class CoffeeShopTest : public testbed::SoundItemFixture {
 protected:
     static void SetUpTestSuite() { testbed::loadGameContent("ui.shiwai.CoffeeShop"); }
     CoffeeShopTest() {
         audio->setFallbackDuration(5000);
         audio->setDuration("FX_COFFEE_MACHINE", 600000);  // longer than any brew here
-        rt::Audio::install(audio);
-    }
-    ~CoffeeShopTest() override {
-        stage.removeChildren();
-        controller::sound::SoundCtrller::getInstance().stopAllFxs();
-        rt::Audio::install(nullptr);
     }
     void SetUp() override {
         if (!rt::Library::instance().has("ui.shiwai.CoffeeShop")) GTEST_SKIP() << "no café art";
         shop = addItem<CoffeeShop>(*scene, kX, kY);
         ASSERT_TRUE(shop->coffeeAni && shop->cupContainer && shop->cupSprites.size() == 3);
     }
-    int plays(const std::string& id) const {
-        int n = 0;
-        for (auto& p : audio->plays()) n += p.id == id && p.started;
-        return n;
-    }
+    int plays(const std::string& id) const { return startedPlays(id); }
     // Lets go of item with its origin at a point of the counter; true when the counter took it.
-    bool drop(const std::shared_ptr<InteractiveObj>& item, double lx, double ly) {
-        if (!item->parent()) scene->addChild(item);
-        rt::Point p = item->parent()->globalToLocal(shop->localToGlobal({lx, ly}));
-        item->setPosition(p.x, p.y);
-        vo::TouchedPointItem record(item.get());
-        if (shop->findHandler(record) != shop.get()) return false;
-        shop->handleDrop(record);
-        return true;
-    }
+    bool drop(const std::shared_ptr<InteractiveObj>& item, double lx, double ly) { return dropAt(*shop, item, lx, ly); }
     template <class T = TeaCup>
     std::shared_ptr<T> make(const std::string& cls) {
         return std::dynamic_pointer_cast<T>(rt::ClassRegistry::tryCreate(cls));
@@ -69,7 +49,6 @@ protected:
     }
     void settle() { frames(80, 40); }
 
-    std::shared_ptr<rt::FakeAudio> audio = std::make_shared<rt::FakeAudio>();
     std::shared_ptr<CoffeeShop> shop;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "GameContent.h"
 #include "ItemFixture.h"
 #include "rt/assets/Library.h"
 #include "rt/audio/FakeAudio.h"
@@ -35,10 +36,7 @@ protected:
 
 class DoorTest : public testbed::ItemFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!rt::Library::instance().has("FloorTestDoor"))
-            rt::Library::instance().loadFolder(std::string(TEST_DATA_DIR) + "/document-floor");
-    }
+    static void SetUpTestSuite() { testbed::loadTestDocument("document-floor", "FloorTestDoor"); }
     DoorTest() {
         audio->setFallbackDuration(100);
         rt::Audio::install(audio);

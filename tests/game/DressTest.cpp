@@ -279,6 +279,25 @@ TEST_F(DressTest, EatableAtTheMouthPlaysEatAndGoesBack) {
     }
 }
 
+// Skin 8's mouth sits higher, at (0, -251): food at the others' mouth is not eaten.
+TEST_F(DressTest, SkinEightEatsAtItsHigherMouth) {
+    auto p = addPerson(8);
+    struct Case {
+        rt::Point centre;
+        bool eaten;
+    };
+    for (const Case& c : {Case{{1, -98}, false}, Case{{0, -251 + 49}, true}}) {
+        SCOPED_TRACE(c.centre.y);
+        audio->clearPlays();
+        auto food = addItem<persontest::TestFood>(*scene, 100, 100, Constant::TYPE_APPLE);
+        food->createBornInfo();
+        centreAt(*food, *p, c.centre);
+        drop(*p, *food);
+        EXPECT_EQ(plays("FX_EAT"), c.eaten ? 1 : 0);
+        EXPECT_EQ(food->parent() == scene.get(), c.eaten);
+    }
+}
+
 TEST_F(DressTest, HandsTakeTheNearerSideAndGiveBackWhatTheyHeld) {
     auto p = addPerson(5);
     auto first = addItem(*scene, 0, 0, 20.0, 20.0);

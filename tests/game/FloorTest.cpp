@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GameContent.h"
 #include "ItemFixture.h"
 #include "rt/assets/Library.h"
 #include "rt/core/Trace.h"
@@ -82,8 +83,7 @@ protected:
 class FloorTest : public testbed::ItemFixture {
 protected:
     static void SetUpTestSuite() {
-        if (!rt::Library::instance().has("FloorTestFloor"))
-            rt::Library::instance().loadFolder(std::string(TEST_DATA_DIR) + "/document-floor");
+        testbed::loadTestDocument("document-floor", "FloorTestFloor");
         if (!rt::ClassRegistry::has("ui.disableShapes.Disable2Bottom")) game::registerGameClasses();
         if (!rt::ClassRegistry::has(PROP)) rt::ClassRegistry::add<PropItem>(PROP);
     }

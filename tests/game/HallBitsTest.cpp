@@ -6,12 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "../support/game/ItemFixture.h"
 #include "DragRouter.h"
+#include "SoundItemFixture.h"
 #include "GameApp.h"
 #include "rt/assets/Library.h"
-#include "rt/audio/FakeAudio.h"
-#include "controller/sound/SoundCtrller.h"
 #include "rt/registry/ClassRegistry.h"
 #include "ui/aiqinhai/Donut4.h"
 #include "ui/base/BaseFloor.h"
@@ -29,7 +27,7 @@ namespace {
 
 using ui::base::InteractiveObj;
 
-class HallBitsTest : public testbed::ItemFixture {
+class HallBitsTest : public testbed::SoundItemFixture {
 protected:
     static void SetUpTestSuite() {
         if (!rt::ClassRegistry::has("ui.shiwai.Passport")) game::registerGameClasses();
@@ -37,7 +35,6 @@ protected:
     HallBitsTest() {
         if (!rt::Library::instance().has("ui.shiwai.YouLeChang"))
             rt::Library::instance().loadFolder(std::string(ASSETS_DIR) + "/document");
-        rt::Audio::install(audio);
         game = GameApp::getInstance();
         scene->addChild(game);
         frame(40);
@@ -46,8 +43,6 @@ protected:
         game->releaseAllDrag();
         if (!game->floorVos.empty()) game->floorVos[0]->setX(-400);
         if (game->parent()) game->parent()->removeChild(game.get());
-        controller::sound::SoundCtrller::getInstance().stopAllFxs();
-        rt::Audio::install(nullptr);
     }
 
     ui::base::BaseFloor* hall() { return game->currentFloor(); }
@@ -66,13 +61,7 @@ protected:
         press(kMouse, at.x, at.y);
         move(kMouse, at.x + 30, at.y);
     }
-    int plays(const std::string& id) const {
-        int n = 0;
-        for (const auto& p : audio->plays()) n += p.id == id;
-        return n;
-    }
 
-    std::shared_ptr<rt::FakeAudio> audio = std::make_shared<rt::FakeAudio>();
     std::shared_ptr<GameApp> game;
 };
 

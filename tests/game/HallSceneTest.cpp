@@ -9,34 +9,20 @@
 #include <vector>
 
 #include "GameContent.h"
-#include "MouseTouch.h"
-#include "rt/anim/Tweens.h"
-#include "rt/frame/FrameLoop.h"
+#include "SceneryFixture.h"
 #include "rt/assets/Library.h"
-#include "rt/audio/FakeAudio.h"
-#include "controller/ScreenSolution.h"
-#include "controller/sound/SoundCtrller.h"
 #include "core/DayNightListener.h"
-#include "core/Ticker.h"
 #include "rt/core/Trace.h"
-#include "rt/device/Device.h"
-#include "rt/display/Container.h"
-#include "rt/display/Stage.h"
 #include "events/ExEvent.h"
-#include "rt/input/PointerEvent.h"
-#include "rt/input/PointerInput.h"
 #include "rt/registry/ClassRegistry.h"
 #include "rt/render/Renderer.h"
-#include "rt/time/Clock.h"
 #include "rt/timeline/MovieClip.h"
-#include "ui/base/BaseLamp.h"
 #include "ui/base/Door.h"
 #include "ui/shiwai/Lamp3.h"
 #include "ui/shiwai/YouLeChang.h"
 #include "ui/shiwai/YouLeChangDark.h"
 #include "vo/Constant.h"
 #include "vo/EnterStoreData.h"
-#include "vo/GameData.h"
 #include "vo/LampData.h"
 #include "vo/YouLeChangItems.h"
 
@@ -46,7 +32,6 @@ using ui::base::Door;
 using ui::shiwai::YouLeChang;
 using ui::shiwai::YouLeChangDark;
 
-constexpr int64_t kMouse = rt::kMousePointerId;
 constexpr double kScreenW = 1920;
 // The floor's x at the hall's two ends and with the art's middle centred.
 constexpr double kLeftEndX = -400;
@@ -57,33 +42,17 @@ bool hasHallArt() {
     return rt::Library::instance().has("ui.shiwai.YouLeChang");
 }
 
-// A 1920 x 1080 stage on the virtual clock with the services the hall uses,
-// and a scene layer that catches the reports the game activity would.
-class HallScene : public ::testing::Test {
+// The hall's classes and art, a night layer above the scene, and the scene
+// catching the reports the game activity would.
+class HallScene : public testbed::SceneryFixture {
 protected:
     static void SetUpTestSuite() { testbed::loadGameContent("ui.shiwai.YouLeChang"); }
 
-    HallScene() : stage(1920, 1080), loop(stage), input(stage) {
-        rt::Clock::install(clock);
-        clock->set(1000);
-        rt::Device::install(std::make_shared<rt::FakeDevice>());
-        audio->setFallbackDuration(100);
-        rt::Audio::install(audio);
-        wasNative = MouseTouch::isNative;
-        MouseTouch::init();
-        auto& screen = controller::ScreenSolution::getInstance();
-        savedScreen = {screen.curW, screen.curH};
-        screen.update(1920, 1080);
-        vo::GameData::stage = &stage;
-        core::Ticker::getInstance().init(stage);
-        rt::Trace::clear();
-        scene = std::make_shared<rt::Sprite>();
-        scene->setName("scene");
+    HallScene() {
         nightLayer = std::make_shared<rt::Sprite>();
         nightLayer->setName("nightLayer");
         nightLayer->setMouseEnabled(false);
         nightLayer->setMouseChildren(false);
-        stage.addChild(scene);
         stage.addChild(nightLayer);
         scene->listen(
             Door::ENTER_STORE,
@@ -94,45 +63,9 @@ protected:
                 stores.push_back(data->store);
             },
             nullptr);
-        scene->listen(
-            ui::base::BaseLamp::LAMP,
-            [this](rt::Event& e) {
-                auto* ex = dynamic_cast<events::ExEvent*>(&e);
-                const auto* data = ex ? ex->data<vo::LampData>() : nullptr;
-                ASSERT_NE(data, nullptr);
-                lamps.push_back(*data);
-                if (dark) dark->showHole(data->str, data->visible);
-            },
-            nullptr);
+        catchLampReports();
     }
-    ~HallScene() override {
-        auto& flag = core::DayNightListener::getInstance();
-        if (!flag.isDay()) flag.change();
-        stage.removeChildren();
-        rt::Tweens::killAll();
-        controller::sound::SoundCtrller::getInstance().stopAllFxs();
-        controller::ScreenSolution::getInstance().update(savedScreen.x, savedScreen.y);
-        vo::GameData::stage = {};
-        MouseTouch::isNative = wasNative;
-        rt::Audio::install(nullptr);
-        rt::Device::install(nullptr);
-        rt::Clock::install(nullptr);
-        rt::Trace::clear();
-    }
-
-    void frame(uint32_t dt = 42) {
-        clock->advance(dt);
-        loop.runFrame();
-    }
-    void frames(int n, uint32_t dt = 42) {
-        for (int i = 0; i < n; ++i) frame(dt);
-    }
-    void tap(const rt::Point& p) {
-        input.press(kMouse, p.x, p.y);
-        input.deliver();
-        input.release(kMouse, p.x, p.y);
-        input.deliver();
-    }
+    ui::base::DarkLayer* nightHoles() override { return dark.get(); }
 
     // The hall as the game activity sets it up: floor and night layer at x -400.
     void addHall() {
@@ -163,19 +96,10 @@ protected:
         });
     }
 
-    std::shared_ptr<rt::VirtualClock> clock = std::make_shared<rt::VirtualClock>();
-    std::shared_ptr<rt::FakeAudio> audio = std::make_shared<rt::FakeAudio>();
-    rt::Stage stage;
-    rt::FrameLoop loop;
-    rt::PointerInput input;
-    std::shared_ptr<rt::Sprite> scene;
     std::shared_ptr<rt::Sprite> nightLayer;
     std::shared_ptr<YouLeChang> floor;
     std::shared_ptr<YouLeChangDark> dark;
     std::vector<std::string> stores;
-    std::vector<vo::LampData> lamps;
-    rt::Point savedScreen;
-    bool wasNative = false;
 };
 
 // --- the floor ---

@@ -6,36 +6,22 @@
 #include <vector>
 
 #include "GameContent.h"
-#include "MouseTouch.h"
-#include "rt/anim/Tweens.h"
-#include "rt/frame/FrameLoop.h"
-#include "rt/audio/FakeAudio.h"
+#include "SceneryFixture.h"
 #include "controller/GDTController.h"
-#include "controller/ScreenSolution.h"
-#include "controller/sound/SoundCtrller.h"
 #include "core/DayNightListener.h"
 #include "rt/core/Trace.h"
-#include "rt/device/Device.h"
 #include "rt/device/UrlOpener.h"
-#include "rt/display/Stage.h"
-#include "events/ExEvent.h"
 #include "rt/input/HitTest.h"
-#include "rt/input/PointerEvent.h"
-#include "rt/input/PointerInput.h"
 #include "rt/registry/ClassRegistry.h"
-#include "rt/time/Clock.h"
 #include "rt/time/Random.h"
 #include "ui/ISceneItem.h"
-#include "ui/base/BaseLamp.h"
 #include "ui/shiwai/DayNightSwitcher.h"
 #include "ui/shiwai/DownloadApp.h"
-#include "vo/LampData.h"
 
 namespace {
 
 using ui::shiwai::DayNightSwitcher;
 
-constexpr int64_t kMouse = rt::kMousePointerId;
 constexpr double kX = 900, kY = 600;
 
 // Numbers handed out in order, then 0.
@@ -53,63 +39,23 @@ private:
     std::deque<double> values_;
 };
 
-// A stage on the virtual clock with the game's classes and art, the fake
-// mixer, a recording URL opener and a scene that catches "Lamp" reports.
-class HallToy : public ::testing::Test {
+// The game's classes and art, a recording URL opener and a scene that catches
+// "Lamp" reports; each toy stands at (kX, kY).
+class HallToy : public testbed::SceneryFixture {
 protected:
     static void SetUpTestSuite() { testbed::loadGameContent("ui.shiwai.YouLeChang", "ui.shiwai.DayNightSwitcher"); }
 
-    HallToy() : stage(1920, 1080), loop(stage), input(stage) {
-        rt::Clock::install(clock);
-        clock->set(1000);
-        rt::Device::install(device);
-        audio->setFallbackDuration(100);
-        rt::Audio::install(audio);
+    HallToy() {
         rt::UrlOpener::install(opener);
-        wasNative = MouseTouch::isNative;
-        MouseTouch::init();
-        auto& screen = controller::ScreenSolution::getInstance();
-        savedScreen = {screen.curW, screen.curH};
-        screen.update(1920, 1080);
-        rt::Trace::clear();
-        scene = std::make_shared<rt::Sprite>();
-        stage.addChild(scene);
-        scene->listen(
-            ui::base::BaseLamp::LAMP,
-            [this](rt::Event& e) {
-                auto* ex = dynamic_cast<events::ExEvent*>(&e);
-                const auto* data = ex ? ex->data<vo::LampData>() : nullptr;
-                ASSERT_NE(data, nullptr);
-                lamps.push_back(*data);
-            },
-            nullptr);
+        placeAt = {kX, kY};
+        catchLampReports();
     }
     ~HallToy() override {
-        auto& flag = core::DayNightListener::getInstance();
-        if (!flag.isDay()) flag.change();
         stage.removeChildren();
-        rt::Tweens::killAll();
-        controller::sound::SoundCtrller::getInstance().stopAllFxs();
-        controller::ScreenSolution::getInstance().update(savedScreen.x, savedScreen.y);
-        MouseTouch::isNative = wasNative;
         rt::Random::install(nullptr);
         rt::UrlOpener::install(nullptr);
-        rt::Audio::install(nullptr);
-        rt::Device::install(nullptr);
-        rt::Clock::install(nullptr);
-        rt::Trace::clear();
     }
 
-    template <class T = rt::MovieClip>
-    std::shared_ptr<T> add(const std::string& cls, const std::string& name = "") {
-        auto view = rt::ClassRegistry::createAs<T>(cls);
-        EXPECT_NE(view, nullptr) << cls;
-        if (!view) return view;
-        view->setName(name);
-        view->setPosition(kX, kY);
-        scene->addChild(view);
-        return view;
-    }
     // A point on the view's drawn art (the middle of its bounds, or of its "lamp").
     rt::Point middleOf(rt::DisplayObject& view) {
         rt::DisplayObject* part = &view;
@@ -118,40 +64,14 @@ protected:
         rt::Rect b = part->getBounds(&stage);
         return {b.x + b.width / 2, b.y + b.height / 2};
     }
-    void tap(const rt::Point& p) {
-        input.press(kMouse, p.x, p.y);
-        input.deliver();
-        input.release(kMouse, p.x, p.y);
-        input.deliver();
-    }
-    int plays(const std::string& id) const {
-        int n = 0;
-        for (auto& p : audio->plays()) n += p.id == id;
-        return n;
-    }
     void run(uint32_t ms) {
         for (uint32_t t = 0; t < ms; t += 40) {
             clock->advance(40);
             loop.runFrame();
         }
     }
-    bool traced(const std::string& part) const {
-        for (const auto& line : rt::Trace::lines())
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
 
-    std::shared_ptr<rt::VirtualClock> clock = std::make_shared<rt::VirtualClock>();
-    std::shared_ptr<rt::FakeDevice> device = std::make_shared<rt::FakeDevice>();
-    std::shared_ptr<rt::FakeAudio> audio = std::make_shared<rt::FakeAudio>();
     std::shared_ptr<rt::RecordingUrlOpener> opener = std::make_shared<rt::RecordingUrlOpener>();
-    rt::Stage stage;
-    rt::FrameLoop loop;
-    rt::PointerInput input;
-    std::shared_ptr<rt::Sprite> scene;
-    std::vector<vo::LampData> lamps;
-    rt::Point savedScreen;
-    bool wasNative = false;
 };
 
 TEST_F(HallToy, EveryClassIsBuiltFromItsArtWithItsPlaceArea) {

@@ -2,22 +2,12 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "GameContent.h"
 #include "MouseTouch.h"
-#include "rt/anim/Tweens.h"
+#include "SceneryFixture.h"
 #include "rt/assets/Library.h"
-#include "rt/audio/FakeAudio.h"
-#include "controller/ScreenSolution.h"
-#include "controller/sound/SoundCtrller.h"
-#include "core/DayNightListener.h"
-#include "rt/core/Trace.h"
-#include "rt/device/Device.h"
-#include "rt/display/Stage.h"
-#include "events/ExEvent.h"
 #include "rt/input/PointerEvent.h"
-#include "rt/input/PointerInput.h"
-#include "rt/time/Clock.h"
 #include "ui/base/BaseLamp.h"
 #include "ui/base/DarkLayer.h"
 #include "vo/Constant.h"
@@ -28,60 +18,25 @@ namespace {
 using ui::base::BaseLamp;
 using ui::base::DarkLayer;
 
-constexpr int64_t kMouse = rt::kMousePointerId;
 // The test lamp's bulb ("lamp", its hit area) is about 300 above its foot.
 constexpr double kLampX = 560, kLampFootY = 940;
 constexpr double kBulbX = kLampX, kBulbY = kLampFootY - 300;
 
-// A 1920 x 1080 stage with a scene container that catches "Lamp" the way the
-// game activity does, and lamps from the test document.
-class LampTest : public ::testing::Test {
+// Lamps from the test document in a scene that catches "Lamp" the way the
+// game activity does.
+class LampTest : public testbed::SceneryFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!rt::Library::instance().has("NightTestLamp"))
-            rt::Library::instance().loadFolder(std::string(TEST_DATA_DIR) + "/document-night");
-    }
+    static void SetUpTestSuite() { testbed::loadTestDocument("document-night", "NightTestLamp"); }
 
-    LampTest() : stage(1920, 1080), input(stage) {
-        rt::Clock::install(clock);
-        rt::Device::install(device);
-        audio->setFallbackDuration(100);
-        rt::Audio::install(audio);
-        wasNative = MouseTouch::isNative;
-        MouseTouch::init();
-        auto& screen = controller::ScreenSolution::getInstance();
-        savedScreen = {screen.curW, screen.curH};
-        screen.update(1920, 1080);
-        scene = std::make_shared<rt::Sprite>();
-        stage.addChild(scene);
-        scene->listen(
-            BaseLamp::LAMP,
-            [this](rt::Event& e) {
-                auto* ex = dynamic_cast<events::ExEvent*>(&e);
-                const vo::LampData* data = ex ? ex->data<vo::LampData>() : nullptr;
-                ASSERT_NE(data, nullptr);
-                reports.push_back(*data);
-                if (dark) dark->showHole(data->str, data->visible);
-            },
-            nullptr);
-    }
-    ~LampTest() override {
-        auto& flag = core::DayNightListener::getInstance();
-        if (!flag.isDay()) flag.change();
-        stage.removeChildren();
-        rt::Tweens::killAll();
-        auto& sound = controller::sound::SoundCtrller::getInstance();
-        sound.stopAllFxs();
-        controller::ScreenSolution::getInstance().update(savedScreen.x, savedScreen.y);
-        MouseTouch::isNative = wasNative;
-        rt::Audio::install(nullptr);
-        rt::Device::install(nullptr);
-        rt::Clock::install(nullptr);
+    LampTest() {
+        tapAt = {kBulbX, kBulbY};
+        catchLampReports();
     }
 
     void SetUp() override {
         if (!rt::Library::instance().has("NightTestLamp")) GTEST_SKIP() << "no night test document";
     }
+    DarkLayer* nightHoles() override { return dark.get(); }
 
     std::shared_ptr<BaseLamp> addLamp(const std::string& symbol, const std::string& name) {
         auto lamp = std::make_shared<BaseLamp>(symbol);
@@ -90,34 +45,9 @@ protected:
         scene->addChild(lamp);
         return lamp;
     }
-    void press(int64_t id, double x, double y) {
-        input.press(id, x, y);
-        input.deliver();
-    }
-    void release(int64_t id, double x, double y) {
-        input.release(id, x, y);
-        input.deliver();
-    }
-    void tap(double x = kBulbX, double y = kBulbY) {
-        press(kMouse, x, y);
-        release(kMouse, x, y);
-    }
-    int lampSounds() const {
-        int n = 0;
-        for (auto& play : audio->plays()) n += play.id == "FX_LAMP";
-        return n;
-    }
+    int lampSounds() const { return plays("FX_LAMP"); }
 
-    std::shared_ptr<rt::VirtualClock> clock = std::make_shared<rt::VirtualClock>();
-    std::shared_ptr<rt::FakeDevice> device = std::make_shared<rt::FakeDevice>();
-    std::shared_ptr<rt::FakeAudio> audio = std::make_shared<rt::FakeAudio>();
-    rt::Stage stage;
-    rt::PointerInput input;
-    std::shared_ptr<rt::Sprite> scene;
     std::shared_ptr<DarkLayer> dark;
-    std::vector<vo::LampData> reports;
-    rt::Point savedScreen;
-    bool wasNative = false;
 };
 
 TEST_F(LampTest, TapTogglesFrameSoundAndReport) {
@@ -133,17 +63,17 @@ TEST_F(LampTest, TapTogglesFrameSoundAndReport) {
 
     tap();
     EXPECT_EQ(lamp->currentFrame(), BaseLamp::FRAME_LIT);
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].str, "lamp4");
-    EXPECT_TRUE(reports[0].visible);
+    ASSERT_EQ(lamps.size(), 1u);
+    EXPECT_EQ(lamps[0].str, "lamp4");
+    EXPECT_TRUE(lamps[0].visible);
     EXPECT_EQ(stagePresses, 1);
     EXPECT_EQ(lamp->touchedId(), vo::Constant::DEFAULT_TOUCHED_ID);
 
     tap();  // tapping a lit "lamp4" reports it off
     EXPECT_EQ(lamp->currentFrame(), BaseLamp::FRAME_OFF);
-    ASSERT_EQ(reports.size(), 2u);
-    EXPECT_EQ(reports[1].str, "lamp4");
-    EXPECT_FALSE(reports[1].visible);
+    ASSERT_EQ(lamps.size(), 2u);
+    EXPECT_EQ(lamps[1].str, "lamp4");
+    EXPECT_FALSE(lamps[1].visible);
     EXPECT_EQ(lampSounds(), 2);
 }
 
@@ -157,11 +87,11 @@ TEST_F(LampTest, TapIsJudgedInUnscaledStagePixels) {
     };
     const Case cases[] = {{29.9, 0, true}, {30, 0, false}, {0, 29.9, true}, {18, 24, false}, {17.9, 24, true}};
     for (const Case& c : cases) {
-        reports.clear();
+        lamps.clear();
         int before = lamp->currentFrame();
         press(kMouse, kBulbX - 15, kBulbY - 12);
         release(kMouse, kBulbX - 15 + c.dx, kBulbY - 12 + c.dy);
-        EXPECT_EQ(reports.size(), c.tap ? 1u : 0u) << c.dx << "," << c.dy;
+        EXPECT_EQ(lamps.size(), c.tap ? 1u : 0u) << c.dx << "," << c.dy;
         EXPECT_EQ(lamp->currentFrame() != before, c.tap) << c.dx << "," << c.dy;
     }
 }
@@ -175,15 +105,15 @@ TEST_F(LampTest, OnlyTheRememberedPointerTaps) {
     // A release without any press on the lamp does nothing.
     press(3, 100, 100);
     release(3, kBulbX, kBulbY);
-    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(lamps.empty());
 
     press(1, kBulbX, kBulbY);
     press(2, 1500, 100);             // another finger, elsewhere
     release(2, kBulbX + 5, kBulbY);  // ends on the lamp, but it is not the one that pressed
-    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(lamps.empty());
     EXPECT_EQ(lamp->currentFrame(), BaseLamp::FRAME_OFF);
     release(1, kBulbX + 5, kBulbY);
-    ASSERT_EQ(reports.size(), 1u);
+    ASSERT_EQ(lamps.size(), 1u);
     EXPECT_EQ(lamp->touchedId(), 1);
 }
 
@@ -191,7 +121,7 @@ TEST_F(LampTest, OnlyTheHitAreaReacts) {
     auto lamp = addLamp("NightTestLamp", "lamp1");
     tap(kLampX, kLampFootY - 100);  // on the pole, outside "lamp"
     EXPECT_EQ(lamp->currentFrame(), BaseLamp::FRAME_OFF);
-    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(lamps.empty());
     tap();
     EXPECT_EQ(lamp->currentFrame(), BaseLamp::FRAME_LIT);
     // Still the hit area on the lit frame.
@@ -205,8 +135,8 @@ TEST_F(LampTest, OnlyTheHitAreaReacts) {
     auto post = addLamp("NightTestPost", "lamp2");
     tap(kLampX, kLampFootY - 60);
     EXPECT_EQ(post->currentFrame(), BaseLamp::FRAME_LIT);
-    ASSERT_EQ(reports.size(), 3u);
-    EXPECT_EQ(reports[2].str, "lamp2");
+    ASSERT_EQ(lamps.size(), 3u);
+    EXPECT_EQ(lamps[2].str, "lamp2");
 }
 
 TEST_F(LampTest, OtherNamesOnlySwitchTheirFrame) {
@@ -216,7 +146,7 @@ TEST_F(LampTest, OtherNamesOnlySwitchTheirFrame) {
         EXPECT_EQ(lamp->currentFrame(), BaseLamp::FRAME_LIT) << name;
         scene->removeChild(lamp.get());
     }
-    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(lamps.empty());
     EXPECT_EQ(lampSounds(), 4);
 }
 
@@ -263,7 +193,7 @@ TEST_F(LampTest, LampWithoutItsHoleIsTraced) {
 
     tap();
     EXPECT_EQ(lamp->currentFrame(), BaseLamp::FRAME_LIT);
-    ASSERT_EQ(reports.size(), 1u);
+    ASSERT_EQ(lamps.size(), 1u);
     ASSERT_GT(rt::Trace::lines().size(), firstTrace);
     EXPECT_EQ(rt::Trace::lines().back(), "[NightTestDark] no light hole,lamp9");
     // The veil and the other holes are as they were.

@@ -4,10 +4,8 @@
 #include <string>
 
 #include "GameContent.h"
-#include "ItemFixture.h"
+#include "SoundItemFixture.h"
 #include "rt/assets/Library.h"
-#include "rt/audio/FakeAudio.h"
-#include "controller/sound/SoundCtrller.h"
 #include "ui/base/RubbishBin.h"
 #include "ui/shiwai/ATMMachine.h"
 #include "ui/shiwai/Money.h"
@@ -25,25 +23,17 @@ constexpr double kBodyX = kX, kBodyY = kY + 200;
 // Inside the open slot window (the slot stands at (-90, 46), 180 x 77).
 constexpr double kNoteX = kX, kNoteY = kY + 46 + 40;
 
-class MachineAtmTest : public testbed::ItemFixture {
+class MachineAtmTest : public testbed::SoundItemFixture {
 protected:
     static void SetUpTestSuite() { testbed::loadGameContent("ui.shiwai.ATMMachine"); }
-    MachineAtmTest() { rt::Audio::install(audio); }
     ~MachineAtmTest() override {
         stage.removeChildren();
-        controller::sound::SoundCtrller::getInstance().stopAllFxs();
-        rt::Audio::install(nullptr);
         ATMMachine::count = ATMMachine::STOCK;
     }
     void SetUp() override {
         if (!rt::Library::instance().has("ui.shiwai.ATMMachine")) GTEST_SKIP() << "no machine art";
         atm = addItem<ATMMachine>(*scene, kX, kY);
         ASSERT_TRUE(atm->ani && atm->moneyView && atm->hitView);
-    }
-    int plays(const std::string& id) const {
-        int n = 0;
-        for (auto& p : audio->plays()) n += p.id == id;
-        return n;
     }
     void tap() {
         press(kMouse, kBodyX, kBodyY);
@@ -73,7 +63,6 @@ protected:
         return atm->findHandler(record) == atm.get();
     }
 
-    std::shared_ptr<rt::FakeAudio> audio = std::make_shared<rt::FakeAudio>();
     std::shared_ptr<ATMMachine> atm;
 };
 

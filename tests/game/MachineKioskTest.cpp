@@ -4,10 +4,8 @@
 #include <string>
 
 #include "GameContent.h"
-#include "ItemFixture.h"
+#include "SoundItemFixture.h"
 #include "rt/assets/Library.h"
-#include "rt/audio/FakeAudio.h"
-#include "controller/sound/SoundCtrller.h"
 #include "ui/base/RubbishBin.h"
 #include "ui/shiwai/DengJiPai.h"
 #include "ui/shiwai/SelfZhiJiMachine.h"
@@ -23,17 +21,12 @@ constexpr double kBodyX = kX, kBodyY = kY + 180;  // the pedestal, part of ani
 // Inside the slot window: the slot stands at (-71, -28), 142 x 72.
 constexpr double kPassX = kX, kPassY = kY - 28 + 40;
 
-class MachineKioskTest : public testbed::ItemFixture {
+class MachineKioskTest : public testbed::SoundItemFixture {
 protected:
     static void SetUpTestSuite() { testbed::loadGameContent("ui.shiwai.SelfZhiJiMachine"); }
-    MachineKioskTest() {
-        rt::Audio::install(audio);
-        SelfZhiJiMachine::count = SelfZhiJiMachine::STOCK;
-    }
+    MachineKioskTest() { SelfZhiJiMachine::count = SelfZhiJiMachine::STOCK; }
     ~MachineKioskTest() override {
         stage.removeChildren();
-        controller::sound::SoundCtrller::getInstance().stopAllFxs();
-        rt::Audio::install(nullptr);
         SelfZhiJiMachine::count = SelfZhiJiMachine::STOCK;
     }
     void SetUp() override {
@@ -43,11 +36,7 @@ protected:
         ASSERT_TRUE(kiosk->ani && kiosk->c);
         EXPECT_EQ(kiosk->c->numChildren(), 0);
     }
-    int prints() const {
-        int n = 0;
-        for (auto& p : audio->plays()) n += p.id == "FX_NO_MACHINE";
-        return n;
-    }
+    int prints() const { return plays("FX_NO_MACHINE"); }
     void touch(int64_t downId, int64_t upId, uint32_t ms, double dx) {
         // Another finger comes over from the floor.
         if (upId != downId) press(upId, 100, 100);
@@ -68,7 +57,6 @@ protected:
         return pass;
     }
 
-    std::shared_ptr<rt::FakeAudio> audio = std::make_shared<rt::FakeAudio>();
     std::shared_ptr<SelfZhiJiMachine> kiosk;
 };
 

@@ -5,21 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "MouseTouch.h"
-#include "rt/anim/Tweens.h"
+#include "GameContent.h"
+#include "SceneryFixture.h"
 #include "rt/assets/Library.h"
-#include "rt/audio/FakeAudio.h"
 #include "controller/ScreenSolution.h"
-#include "controller/sound/SoundCtrller.h"
 #include "core/DayNightListener.h"
-#include "rt/device/Device.h"
 #include "rt/display/Bitmap.h"
-#include "rt/display/Stage.h"
 #include "events/ExEvent.h"
-#include "rt/input/PointerEvent.h"
-#include "rt/input/PointerInput.h"
 #include "rt/render/Renderer.h"
-#include "rt/time/Clock.h"
 #include "rt/timeline/MovieClip.h"
 #include "ui/base/BaseLamp.h"
 #include "ui/base/DarkLayer.h"
@@ -34,35 +27,10 @@ using ui::base::DarkLayer;
 // them by the 400-unit margin, and the layer stands at x -400).
 constexpr double kHole1X = 560, kHole2X = 1360, kHoleY = 640;
 
-class NightLayerTest : public ::testing::Test {
+class NightLayerTest : public testbed::SceneryFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!rt::Library::instance().has("NightTestDark"))
-            rt::Library::instance().loadFolder(std::string(TEST_DATA_DIR) + "/document-night");
-    }
+    static void SetUpTestSuite() { testbed::loadTestDocument("document-night", "NightTestDark"); }
 
-    NightLayerTest() : stage(1920, 1080), input(stage) {
-        rt::Clock::install(clock);
-        rt::Device::install(std::make_shared<rt::FakeDevice>());
-        audio->setFallbackDuration(100);
-        rt::Audio::install(audio);
-        wasNative = MouseTouch::isNative;
-        MouseTouch::init();
-        auto& screen = controller::ScreenSolution::getInstance();
-        savedScreen = {screen.curW, screen.curH};
-        screen.update(1920, 1080);
-    }
-    ~NightLayerTest() override {
-        if (!flag().isDay()) flag().change();
-        stage.removeChildren();
-        rt::Tweens::killAll();
-        controller::sound::SoundCtrller::getInstance().stopAllFxs();
-        controller::ScreenSolution::getInstance().update(savedScreen.x, savedScreen.y);
-        MouseTouch::isNative = wasNative;
-        rt::Audio::install(nullptr);
-        rt::Device::install(nullptr);
-        rt::Clock::install(nullptr);
-    }
     void SetUp() override {
         if (!rt::Library::instance().has("NightTestDark")) GTEST_SKIP() << "no night test document";
     }
@@ -82,13 +50,6 @@ protected:
         auto r = dark.nightShape()->getBounds(&dark);
         return r;
     }
-
-    std::shared_ptr<rt::VirtualClock> clock = std::make_shared<rt::VirtualClock>();
-    std::shared_ptr<rt::FakeAudio> audio = std::make_shared<rt::FakeAudio>();
-    rt::Stage stage;
-    rt::PointerInput input;
-    rt::Point savedScreen;
-    bool wasNative = false;
 };
 
 TEST_F(NightLayerTest, SetUpOnFirstStageVisitByDay) {

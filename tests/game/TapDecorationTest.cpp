@@ -2,22 +2,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GameContent.h"
 #include "MouseTouch.h"
-#include "rt/anim/Tweens.h"
-#include "rt/frame/FrameLoop.h"
-#include "rt/audio/FakeAudio.h"
-#include "controller/ScreenSolution.h"
-#include "controller/sound/SoundCtrller.h"
+#include "SceneryFixture.h"
 #include "rt/core/Trace.h"
-#include "rt/device/Device.h"
-#include "rt/display/Stage.h"
 #include "events/DragEvent.h"
 #include "rt/input/PointerEvent.h"
-#include "rt/input/PointerInput.h"
 #include "rt/registry/ClassRegistry.h"
-#include "rt/time/Clock.h"
 #include "rt/time/Random.h"
 #include "ui/base/BalloonBomb.h"
 #include "ui/base/BrokenItem.h"
@@ -33,84 +26,19 @@ namespace {
 
 using ui::base::Click2Play;
 
-constexpr int64_t kMouse = rt::kMousePointerId;
 // Where the decorations stand, and a point on their drawn art.
 constexpr double kX = 600, kY = 700;
 constexpr double kHitX = kX, kHitY = kY - 80;
 
-// A stage on the virtual clock with the game's classes and art, the fake
-// mixer and pointer input.
-class TapDecoration : public ::testing::Test {
+// The game's classes and art, each decoration standing at (kX, kY).
+class TapDecoration : public testbed::SceneryFixture {
 protected:
     static void SetUpTestSuite() { testbed::loadGameContent("ui.shiwai.YouLeChang", "ui.base.Click2Play"); }
 
-    TapDecoration() : stage(1920, 1080), loop(stage), input(stage) {
-        rt::Clock::install(clock);
-        clock->set(1000);
-        rt::Device::install(device);
-        audio->setFallbackDuration(100);
-        rt::Audio::install(audio);
-        wasNative = MouseTouch::isNative;
-        MouseTouch::init();
-        auto& screen = controller::ScreenSolution::getInstance();
-        savedScreen = {screen.curW, screen.curH};
-        screen.update(1920, 1080);
-        scene = std::make_shared<rt::Sprite>();
-        stage.addChild(scene);
+    TapDecoration() {
+        tapAt = {kHitX, kHitY};
+        placeAt = {kX, kY};
     }
-    ~TapDecoration() override {
-        stage.removeChildren();
-        rt::Tweens::killAll();
-        controller::sound::SoundCtrller::getInstance().stopAllFxs();
-        controller::ScreenSolution::getInstance().update(savedScreen.x, savedScreen.y);
-        MouseTouch::isNative = wasNative;
-        rt::Audio::install(nullptr);
-        rt::Device::install(nullptr);
-        rt::Clock::install(nullptr);
-    }
-
-    template <class T>
-    std::shared_ptr<T> add(const std::string& cls) {
-        auto view = rt::ClassRegistry::createAs<T>(cls);
-        EXPECT_NE(view, nullptr) << cls;
-        if (!view) return view;
-        view->setPosition(kX, kY);
-        scene->addChild(view);
-        return view;
-    }
-    void press(int64_t id, double x, double y) {
-        input.press(id, x, y);
-        input.deliver();
-    }
-    void release(int64_t id, double x, double y) {
-        input.release(id, x, y);
-        input.deliver();
-    }
-    void tap(double x = kHitX, double y = kHitY) {
-        press(kMouse, x, y);
-        release(kMouse, x, y);
-    }
-    int plays(const std::string& id) const {
-        int n = 0;
-        for (auto& p : audio->plays()) n += p.id == id;
-        return n;
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            clock->advance(42);
-            loop.runFrame();
-        }
-    }
-
-    std::shared_ptr<rt::VirtualClock> clock = std::make_shared<rt::VirtualClock>();
-    std::shared_ptr<rt::FakeDevice> device = std::make_shared<rt::FakeDevice>();
-    std::shared_ptr<rt::FakeAudio> audio = std::make_shared<rt::FakeAudio>();
-    rt::Stage stage;
-    rt::FrameLoop loop;
-    rt::PointerInput input;
-    std::shared_ptr<rt::Sprite> scene;
-    rt::Point savedScreen;
-    bool wasNative = false;
 };
 
 TEST_F(TapDecoration, PlayStepsToFrameTwoAndItsOneShotBringsItBack) {

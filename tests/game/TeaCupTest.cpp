@@ -5,10 +5,8 @@
 #include <vector>
 
 #include "GameContent.h"
-#include "ItemFixture.h"
+#include "SoundItemFixture.h"
 #include "rt/assets/Library.h"
-#include "rt/audio/FakeAudio.h"
-#include "controller/sound/SoundCtrller.h"
 #include "ui/base/FoodItem.h"
 #include "ui/shiwai/ITeaPot.h"
 #include "ui/shiwai/TeaCup.h"
@@ -47,18 +45,10 @@ public:
     std::vector<rt::DisplayObject*> seen;
 };
 
-class TeaCupTest : public testbed::ItemFixture {
+class TeaCupTest : public testbed::SoundItemFixture {
 protected:
     static void SetUpTestSuite() { testbed::loadGameContent("ui.shiwai.TeaCup"); }
-    TeaCupTest() {
-        audio->setFallbackDuration(500);
-        rt::Audio::install(audio);
-    }
-    ~TeaCupTest() override {
-        stage.removeChildren();
-        controller::sound::SoundCtrller::getInstance().stopAllFxs();
-        rt::Audio::install(nullptr);
-    }
+    TeaCupTest() { audio->setFallbackDuration(500); }
     void SetUp() override {
         if (!rt::Library::instance().has("ui.shiwai.TeaCup")) GTEST_SKIP() << "no tea cup art";
         cup = addItem<TeaCup>(*scene, 800, 600);
@@ -66,22 +56,9 @@ protected:
         last = cup->emptyFrame();
     }
     // A bag let go with its origin at a point of the cup; true when the cup took it.
-    bool dropBag(const std::shared_ptr<TeaPack>& bag, double lx, double ly) {
-        if (!bag->parent()) scene->addChild(bag);
-        rt::Point p = bag->parent()->globalToLocal(cup->localToGlobal({lx, ly}));
-        bag->setPosition(p.x, p.y);
-        vo::TouchedPointItem record(bag.get());
-        if (cup->findHandler(record) != cup.get()) return false;
-        cup->handleDrop(record);
-        return true;
-    }
-    int plays(const std::string& id) const {
-        int n = 0;
-        for (auto& p : audio->plays()) n += p.id == id && p.started;
-        return n;
-    }
+    bool dropBag(const std::shared_ptr<TeaPack>& bag, double lx, double ly) { return dropAt(*cup, bag, lx, ly); }
+    int plays(const std::string& id) const { return startedPlays(id); }
 
-    std::shared_ptr<rt::FakeAudio> audio = std::make_shared<rt::FakeAudio>();
     std::shared_ptr<TeaCup> cup;
     int last = 0;
 };

@@ -7,10 +7,8 @@
 #include <string>
 
 #include "GameContent.h"
-#include "ItemFixture.h"
+#include "SoundItemFixture.h"
 #include "rt/assets/Library.h"
-#include "rt/audio/FakeAudio.h"
-#include "controller/sound/SoundCtrller.h"
 #include "rt/registry/ClassRegistry.h"
 #include "ui/base/FoodItem.h"
 #include "ui/base/SmallPerson.h"
@@ -45,11 +43,10 @@ const Kind kinds[] = {
      [](InteractiveObj& c, int n) { static_cast<JuiceCup&>(c).setJuice(n); }, false},
 };
 
-class WaterCupTest : public testbed::ItemFixture {
+class WaterCupTest : public testbed::SoundItemFixture {
 protected:
     static void SetUpTestSuite() { testbed::loadGameContent("ui.f1.Cup"); }
     WaterCupTest() {
-        rt::Audio::install(audio);
         vo::GameData::foodListener.addListener(
             "WaterCupTest",
             [this](core::MessageData& data) {
@@ -62,19 +59,11 @@ protected:
         vo::GameData::foodListener.removeListener("WaterCupTest", &owner);
         stage.removeChildren();
         rt::Tweens::killAll();
-        controller::sound::SoundCtrller::getInstance().stopAllFxs();
-        rt::Audio::install(nullptr);
     }
     void SetUp() override {
         if (!rt::Library::instance().has("ui.f1.Cup")) GTEST_SKIP() << "no cup art";
     }
-    int plays(const std::string& id) const {
-        int n = 0;
-        for (auto& p : audio->plays()) n += p.id == id;
-        return n;
-    }
 
-    std::shared_ptr<rt::FakeAudio> audio = std::make_shared<rt::FakeAudio>();
     rt::Object owner;
     std::vector<rt::DisplayObject*> sent;
 };

@@ -39,33 +39,6 @@ constexpr const char* BODY_PARTS[6] = {"body", "leftArm", "rightArm", "leftLeg",
 constexpr const char* CLOTHES_PARTS[5] = {"clothes", "leftArm", "rightArm", "leftLeg", "rightLeg"};
 enum { PART_TRUNK = 0, PART_LEFT_ARM = 1, PART_RIGHT_ARM = 2, PART_LEFT_LEG = 3, PART_RIGHT_LEG = 4 };
 
-const Person::SkinRow SKIN_ROWS[Person::SKINS] = {
-    {24, 17, {-13, -176}, 0, 1, {2, -152}, {1, -222}},         //
-    {27, 0, {-13, -176}, 0, 1, {2, -158}, {1, -222}},          //
-    {18, 0, {-13, -176}, 0, 1, {2, -160}, {1, -222}},          //
-    {17, 0, {-13, -176}, 0, 1, {2, -160}, {1, -222}},          //
-    {26, 18, {-20, -158}, 0, 1, {2, -145}, {1, -210}},         //
-    {28, 19, {-5.5, -132}, 32, 0.77, {-7, -135}, {-3, -160}},  //
-    {20, 16, {-12, -176}, 0, 0.87, {4, -160}, {-3, -220}},     //
-    {23, 0, {-12, -304}, 0, 0.87, {3, -300}, {0, -349}},       //
-    {16, 0, {-17, -130}, 0, 1, {0, -135}, {-2, -177}},         //
-    {19, 0, {-10, -162}, 0, 1, {3, -150}, {-4, -210}},         //
-    {25, 0, {-10, -162}, 0, 1, {-3, -145}, {-4, -210}},        //
-    {22, 0, {-13, -170}, 0, 1, {0, -154}, {-4, -210}},         //
-    {21, 0, {-22, -180}, 0, 1, {0, -193}, {-4, -210}},         //
-};
-
-const Person::EyePos EYE_ROWS[Person::SKINS] = {
-    {{-70, 5.6}, {-54, 7}, {81, 3}, {57.6, 5.6}, 30}, {{-59, 0}, {-41, 4}, {59, 0}, {41, 4}, 25},
-    {{-74, 1}, {-56, 7}, {76, 7}, {59, 5.6}, 25},     {{-40, 0}, {-34, 10.7}, {43, 1.4}, {36, 10}, 20},
-    {{-72, 1}, {-56, 7}, {80, 4}, {62, 5.6}, 30},     {{-74, 3}, {-64, 11}, {75, 2.6}, {55, 10}, 30},
-    {{-71, 0}, {-54, 7}, {77, 2}, {57, 5.6}, 30},     {{-90, 0}, {-65, 9}, {76, 4}, {55, 7.6}, 30},
-    {{-41, 0}, {-37, 2}, {42, 0}, {38, 2}, 15},       {{-103, 0}, {-87, 7}, {75, 1}, {59, 5.6}, 25},
-    {{-86, 2}, {-72, 7}, {78, 1}, {62, 5.6}, 25},     {{-71, 2}, {-56, 7}, {78, 1}, {57, 5.6}, 25},
-    {{-44, 4}, {-33, 7}, {48, 2}, {35, 7}, 15},
-};
-
-constexpr double SKIN8_MARKER_Y = -380;
 constexpr double HAND_BOTTOM_LIMIT = -60;
 constexpr double HOLDER_MAX_X = 150;
 constexpr double HOLDER_MIN_Y = -250;
@@ -103,14 +76,6 @@ rt::Point stagePoint(const rt::Event& e) {
 
 }  // namespace
 
-const Person::SkinRow* Person::skinRow(int skin) {
-    return skin >= 1 && skin <= SKINS ? &SKIN_ROWS[skin - 1] : nullptr;
-}
-
-const Person::EyePos* Person::eyeRow(int skin) {
-    return skin >= 1 && skin <= SKINS ? &EYE_ROWS[skin - 1] : nullptr;
-}
-
 Person::Person() : InteractiveContainer() {
     construct();
 }
@@ -140,27 +105,48 @@ void Person::onPersonAddedToStage(rt::Event&) {
 
 void Person::initialise() {
     inited_ = true;
-    auto clip = [this](const std::string& name) -> rt::MovieClip* {
-        auto c = getChild<rt::MovieClip>(name);
-        if (!c) log(this, "missing child", name);
-        return c.get();
-    };
-    body_ = clip("body");
-    clothes_ = clip("clothes");
-    happy_ = clip("happy");
-    normal_ = clip("normal");
-    sleep_ = clip("sleep");
-    talk_ = clip("talk");
-    sad_ = clip("sad");
-    eat_ = clip("eat");
-    hatView_ = clip("hat");
-    glassesView_ = clip("glasses");
-    wave_ = clip("wave");
+    findArt();
+    showNothingWorn();
+    addHoldContainers();
+    refuseCarriers();
+    takeSkinFromName();
+    const SkinRow& row = *skinRow(skin_);
+    cloth_ = row.cloth;
+    wearDefaultHat(row);
+    placeSkinViews(row);
+    applySkinFrames();
+    applyClothFrames();
+    setStatus(NORMAL);
+    listenToChannelsAndViews();
+}
+
+rt::MovieClip* Person::artClip(const std::string& name) {
+    auto c = getChild<rt::MovieClip>(name);
+    if (!c) log(this, "missing child", name);
+    return c.get();
+}
+
+void Person::findArt() {
+    body_ = artClip("body");
+    clothes_ = artClip("clothes");
+    happy_ = artClip("happy");
+    normal_ = artClip("normal");
+    sleep_ = artClip("sleep");
+    talk_ = artClip("talk");
+    sad_ = artClip("sad");
+    eat_ = artClip("eat");
+    hatView_ = artClip("hat");
+    glassesView_ = artClip("glasses");
+    wave_ = artClip("wave");
     if (auto marker = getChildByName("eatAni")) {
         eatAni_ = marker.get();
     } else {
         log(this, "missing child", "eatAni");
     }
+    findParts();
+}
+
+void Person::findParts() {
     for (int i = 0; i < 6; ++i) {
         if (auto* b = body_.get()) bodyParts_[i] = b->getChild<rt::MovieClip>(BODY_PARTS[i]).get();
         if (!bodyParts_[i]) log(this, "missing child", std::string("body.") + BODY_PARTS[i]);
@@ -169,7 +155,10 @@ void Person::initialise() {
         if (auto* c = clothes_.get()) clothesParts_[i] = c->getChild<rt::MovieClip>(CLOTHES_PARTS[i]).get();
         if (!clothesParts_[i]) log(this, "missing child", std::string("clothes.") + CLOTHES_PARTS[i]);
     }
+}
 
+// No hat, no glasses; the wave and the mouth marker stopped and hidden.
+void Person::showNothingWorn() {
     showLastFrame(hatView_.get());
     showLastFrame(glassesView_.get());
     if (auto* w = wave_.get()) {
@@ -180,7 +169,10 @@ void Person::initialise() {
         if (auto* mc = dynamic_cast<rt::MovieClip*>(m)) mc->stop();
         m->setVisible(false);
     }
+}
 
+// The two hands on the arm pivots and the head, above the art.
+void Person::addHoldContainers() {
     leftHandContainer = std::make_shared<rt::Sprite>();
     leftHandContainer->setName("leftHandContainer");
     rightHandContainer = std::make_shared<rt::Sprite>();
@@ -195,13 +187,18 @@ void Person::initialise() {
     rt::Point r = posOf(bodyParts_[PART_RIGHT_ARM].get());
     leftHandContainer->setPosition(bodyPos.x + l.x, bodyPos.y + l.y);
     rightHandContainer->setPosition(bodyPos.x + r.x, bodyPos.y + r.y);
+}
 
+// Persons and what carries them are never dropped on a person.
+void Person::refuseCarriers() {
     for (int32_t t :
          {Constant::TYPE_LUN_YI, Constant::TYPE_PERSON, Constant::TYPE_NAN_GUA_CHE, Constant::TYPE_PING_FENG,
           Constant::TYPE_YI_DONG_LA_JI_TONG, Constant::TYPE_DAN_JIA, Constant::TYPE_BABY, Constant::TYPE_PACKAGE_CAR})
         disacceptableList.push_back(t);
+}
 
-    // The skin is the number after "person" in the instance name.
+// The skin is the number after "person" in the instance name.
+void Person::takeSkinFromName() {
     int fromName = 0;
     const std::string& n = name();
     if (n.size() > 6 && n.compare(0, 6, "person") == 0 &&
@@ -213,36 +210,39 @@ void Person::initialise() {
         log(this, "no skin in the name", n);
         skin_ = 1;
     }
-    const SkinRow& row = *skinRow(skin_);
-    cloth_ = row.cloth;
+}
 
-    if (row.defaultHat > 0) {
-        if (auto* hv = hatView_.get()) {
-            hv->gotoAndStop(row.defaultHat);
-            auto worn = std::dynamic_pointer_cast<rt::MovieClip>(hv->getChildAt(0));
-            if (worn) {
-                auto made = rt::instantiateSymbol(worn->className());
-                lastHat = std::dynamic_pointer_cast<Hat>(made);
-                if (!lastHat) log(this, "default hat is no hat", worn->className());
-            }
-            hatPos_.reset();
-        }
+// The hat view shows the skin's default hat, and the hat it draws becomes the
+// worn hat item, so that it can be taken off like any other.
+void Person::wearDefaultHat(const SkinRow& row) {
+    if (row.defaultHat <= 0) return;
+    auto* hv = hatView_.get();
+    if (!hv) return;
+    hv->gotoAndStop(row.defaultHat);
+    auto worn = std::dynamic_pointer_cast<rt::MovieClip>(hv->getChildAt(0));
+    if (worn) {
+        auto made = rt::instantiateSymbol(worn->className());
+        lastHat = std::dynamic_pointer_cast<Hat>(made);
+        if (!lastHat) log(this, "default hat is no hat", worn->className());
     }
+    hatPos_.reset();
+}
 
+void Person::placeSkinViews(const SkinRow& row) {
     if (auto* hv = hatView_.get()) {
         hv->setPosition(row.hat.x, row.hat.y);
         if (row.hatRotation != 0) hv->setRotation(row.hatRotation);
         if (row.hatScale != 1) hv->setScale(row.hatScale);
     }
     if (auto* gv = glassesView_.get()) gv->setPosition(row.glasses.x, row.glasses.y);
-    if (skin_ == 8)
-        if (auto* m = eatAni_.get()) m->setY(SKIN8_MARKER_Y);
+    if (row.markerY)
+        if (auto* m = eatAni_.get()) m->setY(*row.markerY);
     topContainer->setPosition(row.top.x, row.top.y);
+}
 
-    applySkinFrames();
-    applyClothFrames();
-    setStatus(NORMAL);
-
+// The shared move channel (reaching), presses on the worn hat and glasses
+// (taking them off) and the food channel.
+void Person::listenToChannelsAndViews() {
     Constant::moveListener.addListener(MOVE_CHECK, &Person::onMoveCheck, this);
     if (auto* gv = glassesView_.get()) {
         gv->setMouseChildren(false);
@@ -337,8 +337,8 @@ void Person::onFaceTick(core::TickInfo& info) {
 }
 
 Person::EyePos Person::defaultEyePos() const {
-    const EyePos* e = eyeRow(skin_);
-    return e ? *e : EyePos{};
+    const SkinRow* row = skinRow(skin_);
+    return row ? row->eyes : EyePos{};
 }
 
 void Person::introSelf() {
@@ -736,7 +736,8 @@ bool Person::dropByHolder(InteractiveObj* item) {
 }
 
 rt::Point Person::mouthPoint() const {
-    return skin_ == 8 ? rt::Point{0, -251} : rt::Point{1, -98};
+    const SkinRow* row = skinRow(skin_);
+    return row ? row->mouth : SkinRow{}.mouth;
 }
 
 rt::Point Person::foodPoint() const {

@@ -9,6 +9,7 @@
 #include "core/MessageData.h"
 #include "core/TickInfo.h"
 #include "ui/base/InteractiveContainer.h"
+#include "vo/PersonSkins.h"
 
 namespace rt {
 class Event;
@@ -49,25 +50,12 @@ public:
     static constexpr double CLOTH_SLIDE = -150;
     static constexpr double REACH_WIDEN = 90;
 
-    // Eyeball geometry of one skin, in the eye clip's coordinates.
-    struct EyePos {
-        rt::Point leftCenter, leftRest, rightCenter, rightRest;
-        double radius = 0;
-    };
-    // Per-skin rows (index skin - 1).
-    struct SkinRow {
-        int cloth = 0;
-        int defaultHat = 0;  // 0: none
-        rt::Point hat;
-        double hatRotation = 0;
-        double hatScale = 1;
-        rt::Point glasses;
-        rt::Point top;
-    };
-    static constexpr int SKINS = 13;
+    // A skin's row of the skin table, and its eyeball geometry.
+    using SkinRow = vo::PersonSkin;
+    using EyePos = vo::PersonSkin::Eyes;
+    static constexpr int SKINS = vo::PersonSkins::COUNT;
     // Null outside 1..13.
-    static const SkinRow* skinRow(int skin);
-    static const EyePos* eyeRow(int skin);
+    static const SkinRow* skinRow(int skin) { return vo::PersonSkins::of(skin); }
     // The hand points inside the hand containers.
     static rt::Point leftHandPoint() { return {-24, 37}; }
     static rt::Point rightHandPoint() { return {24, 37}; }
@@ -144,7 +132,18 @@ protected:
 private:
     void construct();
     void onPersonAddedToStage(rt::Event& e);
+    // Once, on the first arrival at the stage, in this order.
     void initialise();
+    void findArt();
+    void findParts();
+    void showNothingWorn();
+    void addHoldContainers();
+    void refuseCarriers();
+    void takeSkinFromName();
+    void wearDefaultHat(const SkinRow& row);
+    void placeSkinViews(const SkinRow& row);
+    void listenToChannelsAndViews();
+    rt::MovieClip* artClip(const std::string& name);
     void applySkinFrames();
     void applyClothFrames();
     void onFaceTick(core::TickInfo& info);

@@ -1,5 +1,6 @@
 #pragma once
-// The game's classes and art, loaded once for the whole test run.
+// The game's classes and art, and the tests' own documents, loaded once for
+// the whole test run.
 #include <string>
 
 #include "rt/assets/Library.h"
@@ -20,6 +21,13 @@ inline void loadGameContent(const std::string& className, const std::string& sym
 
 inline void loadGameContent(const std::string& classAndSymbol) {
     loadGameContent(classAndSymbol, classAndSymbol);
+}
+
+// Loads the test document folder (under TEST_DATA_DIR of the game tests)
+// unless symbol is there.
+inline void loadTestDocument(const std::string& folder, const std::string& symbol) {
+    if (!rt::Library::instance().has(symbol))
+        rt::Library::instance().loadFolder(std::string(TEST_DATA_DIR) + "/" + folder);
 }
 
 }  // namespace testbed

@@ -121,11 +121,11 @@ protected:
     }
 
     // One frame of dt ms (the frame clock ticks dt, the items step dt).
-    void frame(uint32_t dt) {
+    void frame(uint32_t dt = 42) {
         clock->advance(dt);
         loop.runFrame();
     }
-    void frames(int n, uint32_t dt) {
+    void frames(int n, uint32_t dt = 42) {
         for (int i = 0; i < n; ++i) frame(dt);
     }
     void press(int64_t id, double x, double y) {
@@ -139,6 +139,26 @@ protected:
     void release(int64_t id, double x, double y) {
         input.release(id, x, y);
         input.deliver();
+    }
+
+    // Some line of the debug trace contains part.
+    static bool traced(const std::string& part) {
+        for (const auto& line : rt::Trace::lines())
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    // Lets go of item with its origin at a point of target (in target's
+    // coordinates), as a drop there would; true when target took it.
+    template <class Target>
+    bool dropAt(Target& target, const std::shared_ptr<ui::base::InteractiveObj>& item, double lx, double ly) {
+        if (!item->parent()) scene->addChild(item);
+        rt::Point p = item->parent()->globalToLocal(target.localToGlobal({lx, ly}));
+        item->setPosition(p.x, p.y);
+        vo::TouchedPointItem record(item.get());
+        if (target.findHandler(record) != &target) return false;
+        target.handleDrop(record);
+        return true;
     }
 
     template <class T = ProbeItem, class... Args>

@@ -25,6 +25,12 @@ protected:
         for (auto& p : audio->plays()) n += p.id == id;
         return n;
     }
+    // The same, counting only the plays that started (a known id, no failure).
+    int startedPlays(const std::string& id) const {
+        int n = 0;
+        for (auto& p : audio->plays()) n += p.id == id && p.started;
+        return n;
+    }
 
     std::shared_ptr<rt::FakeAudio> audio = std::make_shared<rt::FakeAudio>();
 };

@@ -9,12 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "ItemFixture.h"
+#include "SoundItemFixture.h"
 #include "rt/assets/Library.h"
-#include "rt/audio/Audio.h"
-#include "rt/audio/FakeAudio.h"
-#include "controller/sound/SoundCtrller.h"
-#include "rt/core/Trace.h"
 #include "rt/registry/ClassRegistry.h"
 #include "ui/base/EatMouth.h"
 #include "ui/base/FoodItem.h"
@@ -139,16 +135,11 @@ public:
     }
 };
 
-class PersonFixture : public testbed::ItemFixture {
+class PersonFixture : public testbed::SoundItemFixture {
 protected:
     PersonFixture() {
         loadDollArt();
         audio->setFallbackDuration(100);
-        rt::Audio::install(audio);
-    }
-    ~PersonFixture() override {
-        controller::sound::SoundCtrller::getInstance().stopAllFxs();
-        rt::Audio::install(nullptr);
     }
 
     // A doll named "person<skin>" standing at (x, y) in the scene.
@@ -168,19 +159,6 @@ protected:
         rt::Point a = item.parent()->globalToLocal(g0), b = item.parent()->globalToLocal(g1);
         item.setPosition(item.x() + b.x - a.x, item.y() + b.y - a.y);
     }
-
-    int plays(const std::string& id) const {
-        int n = 0;
-        for (auto& p : audio->plays()) n += p.id == id;
-        return n;
-    }
-    bool traced(const std::string& text) const {
-        for (auto& l : rt::Trace::lines())
-            if (l.find(text) != std::string::npos) return true;
-        return false;
-    }
-
-    std::shared_ptr<rt::FakeAudio> audio = std::make_shared<rt::FakeAudio>();
 };
 
 }  // namespace persontest

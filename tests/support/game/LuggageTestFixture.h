@@ -6,22 +6,18 @@
 #include <memory>
 #include <string>
 
-#include "ItemFixture.h"
+#include "GameContent.h"
+#include "SoundItemFixture.h"
 #include "rt/assets/Library.h"
-#include "rt/audio/FakeAudio.h"
 #include "controller/sound/SoundCtrller.h"
 #include "controller/sound/ViewAndSound.h"
 #include "rt/device/Analytics.h"
 #include "rt/registry/ClassRegistry.h"
 #include "vo/Constant.h"
 
-namespace game {
-void registerGameClasses();
-}
-
 namespace testbed {
 
-class LuggageFixture : public ItemFixture {
+class LuggageFixture : public SoundItemFixture {
 protected:
     static void SetUpTestSuite() {
         if (!rt::ClassRegistry::has("ui.shiwai.Package1")) game::registerGameClasses();
@@ -32,14 +28,12 @@ protected:
 
     LuggageFixture() {
         audio->setFallbackDuration(5000);
-        rt::Audio::install(audio);
         rt::Analytics::install(analytics);
     }
     ~LuggageFixture() override {
         controller::sound::SoundCtrller::getInstance().stopAllFxs();
         controller::sound::ViewAndSound::getInstance().removeItemById("FX_TRANS_BELT");
         rt::Analytics::install(nullptr);
-        rt::Audio::install(nullptr);
     }
 
     // A registered class made by name and put into parent at (x, y).
@@ -53,13 +47,6 @@ protected:
         return obj;
     }
 
-    size_t plays(const std::string& id) const {
-        size_t n = 0;
-        for (const auto& p : audio->plays()) n += p.id == id;
-        return n;
-    }
-
-    std::shared_ptr<rt::FakeAudio> audio = std::make_shared<rt::FakeAudio>();
     std::shared_ptr<rt::FakeAnalytics> analytics = std::make_shared<rt::FakeAnalytics>();
 };
 
