@@ -1,22 +1,23 @@
 #pragma once
-#include <array>
 #include <functional>
-#include <map>
-#include <memory>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
-#include <vector>
 
 #include "core/MessageData.h"
 #include "rt/core/Object.h"
+#include "rt/events/EventDispatcher.h"
 
 namespace core {
 
-// A registry of named messages with prioritised callbacks. Each registration
-// is keyed on (callback, this-object); repeating one is ignored whatever its
-// priority. Callbacks run in buckets 1..10 (lower first), then in order of
-// registration. A callback whose this-object is null or gone is never called.
+// A registry of named messages with prioritised callbacks, on the runtime's
+// event dispatcher (live dispatch). Each registration is keyed on (callback,
+// this-object); repeating one is ignored whatever its priority. Callbacks run
+// in buckets 1..10 (lower first), then in order of registration; one added
+// during a broadcast to the bucket being walked or a later one is called in
+// that broadcast. Removals are marked and swept at the end of the next
+// broadcast of the message. A callback whose this-object is null or gone is
+// never called.
 class Listener {
 public:
     using Handler = std::function<void(MessageData&)>;
@@ -46,11 +47,11 @@ public:
     }
     template <class T, class D>
     void removeListener(const std::string& message, void (T::*fn)(D&), T* thisObj) {
-        remove(message, memberKey(fn), thisObj);
+        dispatcher_.removeEventListener(message, memberKey(fn), thisObj);
     }
     template <class T, class D>
     bool hasListener(const std::string& message, void (T::*fn)(D&), T* thisObj) const {
-        return findListener(message, memberKey(fn), thisObj) != nullptr;
+        return dispatcher_.hasListener(message, memberKey(fn), thisObj);
     }
 
     // A free callback (a lambda) named by `key`, the caller's stable name for
@@ -67,24 +68,19 @@ public:
     void broadcast(const std::string& message, MessageData& payload) { broadcast(message, &payload); }
 
     // Live registrations of a message (tests, diagnostics).
-    size_t listenerCount(const std::string& message) const;
+    size_t listenerCount(const std::string& message) const { return dispatcher_.listenerCount(message); }
 
 private:
-    struct Entry;
-    struct Channel;
-
     template <class F>
     static std::string memberKey(F fn) {
         return std::string("m:") + typeid(F).name() + ':' + std::string(reinterpret_cast<const char*>(&fn), sizeof(fn));
     }
+    static std::string lambdaKey(const std::string& key) { return "k:" + key; }
     static void payloadMismatch(const std::string& message, const char* expected);
 
-    void add(const std::string& message, std::string key, const rt::Object* thisObj, int priority, Handler fn);
-    void remove(const std::string& message, const std::string& key, const rt::Object* thisObj);
-    Entry* findListener(const std::string& message, const std::string& key, const rt::Object* thisObj) const;
-    void sweep(Channel& channel);
+    void add(const std::string& message, const std::string& key, const rt::Object* thisObj, int priority, Handler fn);
 
-    std::map<std::string, std::unique_ptr<Channel>> channels_;
+    rt::EventDispatcher dispatcher_;
 };
 
 }  // namespace core

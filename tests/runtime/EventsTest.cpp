@@ -181,3 +181,65 @@ TEST(Events, StageEventsOncePerObjectPerTransition) {
     other->addChild(b);
     EXPECT_TRUE(log.empty());
 }
+
+TEST(Events, LiveDispatchReachesListenersAddedBehindTheCursorAndSweepsRemovalsAfterwards) {
+    std::vector<std::string> log;
+    EventDispatcher d;
+    d.setLiveDispatch(true);
+    ListenerId doomed = 0;
+    d.listen(
+        "ping",
+        [&](Event&) {
+            log.push_back("mid");
+            d.listen("ping", [&](Event&) { log.push_back("same"); }, nullptr, false, 0);
+            d.listen("ping", [&](Event&) { log.push_back("lower"); }, nullptr, false, -5);
+            d.listen("ping", [&](Event&) { log.push_back("higher"); }, nullptr, false, 5);  // next time
+            d.unlisten(doomed);
+        },
+        nullptr, false, 0);
+    doomed = d.listen("ping", [&](Event&) { log.push_back("doomed"); }, nullptr, false, -1);
+    d.dispatchEvent(Event("ping"));
+    EXPECT_EQ(log, (std::vector<std::string>{"mid", "same", "lower"}));
+    EXPECT_EQ(d.listenerCount("ping"), 4u);
+}
+
+TEST(Events, LiveNestedDispatchOfTheSameTypeNeitherSkipsNorRepeats) {
+    std::vector<std::string> log;
+    EventDispatcher d;
+    d.setLiveDispatch(true);
+    ListenerId first = d.listen("ping", [&](Event&) { log.push_back("a"); });
+    bool nested = false;
+    d.listen("ping", [&](Event&) {
+        log.push_back("b");
+        if (nested) return;
+        nested = true;
+        d.unlisten(first);  // already reached by the outer walk
+        d.dispatchEvent(Event("ping"));
+    });
+    d.listen("ping", [&](Event&) { log.push_back("c"); });
+    d.dispatchEvent(Event("ping"));
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "b", "c", "c"}));
+    EXPECT_EQ(d.listenerCount("ping"), 2u);
+}
+
+TEST(Events, NamedCallbacksAreKeyedOnNameAndOwner) {
+    struct Owner : Sprite {};
+    EventDispatcher d;
+    int calls = 0;
+    auto owner = std::make_shared<Owner>();
+    Owner other;
+    d.addEventListener("ping", "count", [&](Event&) { ++calls; }, owner.get());
+    d.addEventListener("ping", "count", [&](Event&) { calls += 100; }, owner.get(), false, 3);  // repeat: ignored
+    d.addEventListener("ping", "count", [&](Event&) { calls += 10; }, &other);
+    EXPECT_TRUE(d.hasListener("ping", "count", owner.get()));
+    d.dispatchEvent(Event("ping"));
+    EXPECT_EQ(calls, 11);
+    d.removeEventListener("ping", "count", &other);
+    EXPECT_FALSE(d.hasListener("ping", "count", &other));
+    // A new owner at a dead owner's address makes a new registration.
+    const void* address = owner.get();
+    owner.reset();
+    EXPECT_FALSE(d.hasListener("ping", "count", static_cast<const Owner*>(address)));
+    d.dispatchEvent(Event("ping"));
+    EXPECT_EQ(calls, 11);
+}

@@ -24,12 +24,12 @@ std::unordered_map<std::string, std::vector<BroadcastEntry>>& broadcastTable() {
 EventDispatcher::EventDispatcher() = default;
 
 EventDispatcher::~EventDispatcher() {
-    for (auto& [type, list] : listeners_)
-        for (auto& e : list) e->removed = true;
+    for (auto& [type, listeners] : listeners_)
+        for (auto& e : listeners.entries) e->removed = true;
 }
 
 void EventDispatcher::insert(std::shared_ptr<ListenerEntry> entry) {
-    auto& list = listeners_[entry->type];
+    auto& list = listeners_[entry->type].entries;
     // Higher priority first; equal priorities keep registration order.
     auto pos = std::find_if(list.begin(), list.end(),
                             [&](const std::shared_ptr<ListenerEntry>& e) { return e->priority < entry->priority; });
@@ -53,6 +53,22 @@ void EventDispatcher::add(const std::string& type, bool capture, int priority, c
     insert(std::move(e));
 }
 
+void EventDispatcher::addEventListener(const std::string& type, const std::string& name, Callback cb,
+                                       const Object* owner, bool capture, int priority) {
+    add(type, capture, priority, owner, owner ? owner->lifeToken() : std::weak_ptr<void>(), nameKey(name),
+        std::move(cb));
+}
+
+void EventDispatcher::removeEventListener(const std::string& type, const std::string& name, const Object* owner,
+                                          bool capture) {
+    remove(type, capture, owner, nameKey(name));
+}
+
+bool EventDispatcher::hasListener(const std::string& type, const std::string& name, const Object* owner,
+                                  bool capture) const {
+    return find(type, capture, owner, nameKey(name)) != nullptr;
+}
+
 ListenerId EventDispatcher::listen(const std::string& type, Callback cb, const Object* owner, bool capture,
                                    int priority) {
     auto e = std::make_shared<ListenerEntry>();
@@ -70,12 +86,18 @@ ListenerId EventDispatcher::listen(const std::string& type, Callback cb, const O
     return id;
 }
 
+void EventDispatcher::drop(std::vector<std::shared_ptr<ListenerEntry>>& list, size_t index) {
+    list[index]->removed = true;
+    // A live dispatch may be walking the list: the sweep takes it out.
+    if (!live_) list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
 void EventDispatcher::unlisten(ListenerId id) {
-    for (auto& [type, list] : listeners_) {
-        for (auto it = list.begin(); it != list.end(); ++it) {
-            if ((*it)->id == id) {
-                (*it)->removed = true;
-                list.erase(it);
+    for (auto& [type, listeners] : listeners_) {
+        auto& list = listeners.entries;
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (list[i]->id == id && !list[i]->removed) {
+                drop(list, i);
                 return;
             }
         }
@@ -86,8 +108,10 @@ const ListenerEntry* EventDispatcher::find(const std::string& type, bool capture
                                            const std::string& fnKey) const {
     auto it = listeners_.find(type);
     if (it == listeners_.end()) return nullptr;
-    for (auto& e : it->second)
-        if (!e->removed && e->capture == capture && e->ownerPtr == ownerPtr && !e->fnKey.empty() && e->fnKey == fnKey)
+    // An entry whose owner died is not the registration of a new owner that
+    // happens to reuse its address.
+    for (auto& e : it->second.entries)
+        if (e->alive() && e->capture == capture && e->ownerPtr == ownerPtr && !e->fnKey.empty() && e->fnKey == fnKey)
             return e.get();
     return nullptr;
 }
@@ -95,11 +119,11 @@ const ListenerEntry* EventDispatcher::find(const std::string& type, bool capture
 void EventDispatcher::remove(const std::string& type, bool capture, const void* ownerPtr, const std::string& fnKey) {
     auto it = listeners_.find(type);
     if (it == listeners_.end()) return;
-    auto& list = it->second;
-    for (auto e = list.begin(); e != list.end(); ++e) {
-        if ((*e)->capture == capture && (*e)->ownerPtr == ownerPtr && (*e)->fnKey == fnKey) {
-            (*e)->removed = true;
-            list.erase(e);
+    auto& list = it->second.entries;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const ListenerEntry& e = *list[i];
+        if (e.alive() && e.capture == capture && e.ownerPtr == ownerPtr && e.fnKey == fnKey) {
+            drop(list, i);
             return;
         }
     }
@@ -108,18 +132,31 @@ void EventDispatcher::remove(const std::string& type, bool capture, const void* 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
     auto it = listeners_.find(type);
     if (it == listeners_.end()) return false;
-    for (auto& e : it->second)
+    for (auto& e : it->second.entries)
         if (e->alive()) return true;
     return false;
+}
+
+size_t EventDispatcher::listenerCount(const std::string& type) const {
+    auto it = listeners_.find(type);
+    if (it == listeners_.end()) return 0;
+    size_t n = 0;
+    for (auto& e : it->second.entries)
+        if (e->alive()) ++n;
+    return n;
 }
 
 void EventDispatcher::invokeListeners(Event& event, bool capture) {
     auto it = listeners_.find(event.type());
     if (it == listeners_.end()) return;
+    if (live_) {
+        invokeLive(event, capture, it->second);
+        return;
+    }
     // Snapshot: listeners added now wait for the next dispatch; removed ones
     // are skipped through their flag.
     std::vector<std::shared_ptr<ListenerEntry>> snapshot;
-    for (auto& e : it->second)
+    for (auto& e : it->second.entries)
         if (e->capture == capture) snapshot.push_back(e);
     event.setCurrentTarget(this);
     for (auto& e : snapshot) {
@@ -131,6 +168,34 @@ void EventDispatcher::invokeListeners(Event& event, bool capture) {
         }
         e->callback(event);
     }
+}
+
+void EventDispatcher::invokeLive(Event& event, bool capture, Listeners& listeners) {
+    auto& list = listeners.entries;
+    auto before = [](const std::shared_ptr<ListenerEntry>& a, const std::shared_ptr<ListenerEntry>& b) {
+        return a->priority > b->priority || (a->priority == b->priority && a->id < b->id);
+    };
+    event.setCurrentTarget(this);
+    ++listeners.walking;
+    // The length is read again at every step, so listeners appended behind
+    // the cursor are reached. Nothing is erased during the walk; one inserted
+    // ahead of the cursor (a higher priority) shifts the list, and the walk
+    // then finds its place again by order.
+    for (size_t i = 0; i < list.size();) {
+        if (event.immediateStopped()) break;
+        std::shared_ptr<ListenerEntry> e = list[i];  // alive through its own call
+        if (e->capture == capture && e->alive()) e->callback(event);
+        if (i < list.size() && list[i] == e)
+            ++i;
+        else
+            i = static_cast<size_t>(std::upper_bound(list.begin(), list.end(), e, before) - list.begin());
+    }
+    // Only the outermost walk sweeps, so a nested dispatch of the same type
+    // never moves entries under an outer one.
+    if (--listeners.walking == 0)
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [](const std::shared_ptr<ListenerEntry>& e) { return !e->alive(); }),
+                   list.end());
 }
 
 bool EventDispatcher::dispatchEvent(Event& event) {

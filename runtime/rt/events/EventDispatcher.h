@@ -57,6 +57,16 @@ public:
         return find(type, capture, obj, key(fn)) != nullptr;
     }
 
+    // A callback named by `name`, the caller's stable name for it: the same
+    // (type, name, owner, capture) again is ignored. Never called once a
+    // given owner is destroyed.
+    void addEventListener(const std::string& type, const std::string& name, Callback cb, const Object* owner,
+                          bool capture = false, int priority = 0);
+    void removeEventListener(const std::string& type, const std::string& name, const Object* owner,
+                             bool capture = false);
+    bool hasListener(const std::string& type, const std::string& name, const Object* owner,
+                     bool capture = false) const;
+
     // Registers a callback; the returned id removes it. With an owner, the
     // callback is skipped and swept once the owner is gone.
     ListenerId listen(const std::string& type, Callback cb, const Object* owner = nullptr, bool capture = false,
@@ -64,6 +74,15 @@ public:
     void unlisten(ListenerId id);
 
     bool hasEventListener(const std::string& type) const;
+    // Listeners of the type that are still to be called.
+    size_t listenerCount(const std::string& type) const;
+
+    // Live dispatch: a listener added during a dispatch behind the one being
+    // called (same or lower priority) is called in that same dispatch, and
+    // removed listeners are only marked, then swept when the outermost
+    // dispatch of their type ends. Off by default: a dispatch then walks the
+    // listeners it found when it began.
+    void setLiveDispatch(bool live) { live_ = live; }
 
     // Returns false when a listener prevented the default action.
     bool dispatchEvent(Event& event);
@@ -77,18 +96,27 @@ public:
     void invokeListeners(Event& event, bool capture);
 
 private:
+    struct Listeners {
+        std::vector<std::shared_ptr<ListenerEntry>> entries;  // higher priority first, then by id
+        int walking = 0;                                       // live dispatches under way
+    };
+
     template <class F>
     static std::string key(F fn) {
-        return std::string(reinterpret_cast<const char*>(&fn), sizeof(fn));
+        return 'm' + std::string(reinterpret_cast<const char*>(&fn), sizeof(fn));
     }
+    static std::string nameKey(const std::string& name) { return 'k' + name; }
     void add(const std::string& type, bool capture, int priority, const void* ownerPtr, std::weak_ptr<void> life,
              std::string fnKey, Callback cb);
     void remove(const std::string& type, bool capture, const void* ownerPtr, const std::string& fnKey);
     const ListenerEntry* find(const std::string& type, bool capture, const void* ownerPtr,
                               const std::string& fnKey) const;
     void insert(std::shared_ptr<ListenerEntry> entry);
+    void drop(std::vector<std::shared_ptr<ListenerEntry>>& list, size_t index);
+    void invokeLive(Event& event, bool capture, Listeners& listeners);
 
-    std::unordered_map<std::string, std::vector<std::shared_ptr<ListenerEntry>>> listeners_;
+    std::unordered_map<std::string, Listeners> listeners_;
+    bool live_ = false;
 };
 
 // Broadcast events ("enterFrame", "activate", "deactivate") reach every live
