@@ -4,8 +4,10 @@
 
 namespace controller::sound {
 
-FxSound::FxSound(std::string id, int loop, SoundCallback callback, int group, uint32_t startOffset)
-    : soundId_(std::move(id)), loop_(loop), callback_(std::move(callback)), groupId_(group), startOffset_(startOffset) {
+FxSound::FxSound(SoundCtrller& owner, std::string id, int loop, SoundCallback callback, int group,
+                 uint32_t startOffset)
+    : owner_(owner),
+      soundId_(std::move(id)), loop_(loop), callback_(std::move(callback)), groupId_(group), startOffset_(startOffset) {
     setClassName("controller.sound.FxSound");
     playOnce();
 }
@@ -27,12 +29,12 @@ void FxSound::destroy() {
 }
 
 void FxSound::update() {
-    if (channel_) channel_->setVolume(SoundCtrller::getInstance().fxVolume());
+    if (channel_) channel_->setVolume(owner_.fxVolume());
 }
 
 void FxSound::playOnce() {
     // A sound that cannot start leaves the effect registered and never completing.
-    channel_ = rt::Audio::instance().play(soundId_, startOffset_, SoundCtrller::getInstance().fxVolume());
+    channel_ = rt::Audio::instance().play(soundId_, startOffset_, owner_.fxVolume());
     if (!channel_) return;
     rt::SoundChannel* played = channel_.get();
     channel_->listen(
@@ -51,7 +53,7 @@ void FxSound::onPlayEnded(rt::SoundChannel* ended) {
     channel_.reset();
     callback_();
     // A callback that stopped this effect has taken it out itself.
-    if (!stopped_) SoundCtrller::getInstance().onFxComplete(*this);
+    if (!stopped_) owner_.onFxComplete(*this);
 }
 
 }  // namespace controller::sound

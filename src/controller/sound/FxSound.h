@@ -8,13 +8,15 @@
 
 namespace controller::sound {
 
+class SoundCtrller;
+
 // One effect: plays `loop` times (0: endlessly) from `startOffset`, then runs
-// its callback and reports completion to the sound service.
+// its callback and reports completion to its owner, the sound service.
 class FxSound : public rt::Object {
 public:
-    // Plays at once at the effect volume in force.
-    explicit FxSound(std::string id, int loop = 1, SoundCallback callback = {}, int group = 0,
-                     uint32_t startOffset = 0);
+    // Plays at once at the owner's effect volume in force.
+    FxSound(SoundCtrller& owner, std::string id, int loop = 1, SoundCallback callback = {}, int group = 0,
+            uint32_t startOffset = 0);
     ~FxSound() override;
 
     // Both stop at once, without the callback and without reporting.
@@ -35,6 +37,7 @@ private:
     void playOnce();
     void onPlayEnded(rt::SoundChannel* ended);
 
+    SoundCtrller& owner_;  // lives for the run
     std::string soundId_;
     int loop_;
     int count_ = 0;

@@ -42,7 +42,7 @@ void SoundCtrller::showFxWithId(const std::string& key, const std::string& id, i
 void SoundCtrller::startFx(FxRequest req) {
     if (req.group == FxRequest::GROUP_EXCLUSIVE) isFxPlaying_ = true;
     log("controller.sound.SoundCtrller", "show fx", req.sound_id);
-    auto fx = std::make_shared<FxSound>(req.sound_id, req.loop, std::move(req.onComplete), req.group, req.startOffset);
+    auto fx = std::make_shared<FxSound>(*this, req.sound_id, req.loop, std::move(req.onComplete), req.group, req.startOffset);
     if (req.group == FxRequest::GROUP_EXCLUSIVE) exclusive_ = fx;
     std::string key = req.id.empty() ? req.sound_id : req.id;
     std::shared_ptr<FxSound> old;
