@@ -1,7 +1,5 @@
 #include "core/DayNightListener.h"
 
-#include "controller/sound/SoundCtrller.h"
-
 namespace core {
 
 DayNightListener& DayNightListener::getInstance() {
@@ -11,7 +9,7 @@ DayNightListener& DayNightListener::getInstance() {
 
 void DayNightListener::change() {
     _isDay = !_isDay;
-    controller::sound::SoundCtrller::getInstance().showFx("FX_SWITCH_DAY_NIGHT");
+    if (switchSound_) switchSound_();
     DayNightData data;
     data.day = _isDay;
     listener_.broadcast(DAYNIGHT, &data);

@@ -25,13 +25,17 @@ public:
         listener_.addListener(DAYNIGHT, key, std::move(fn), thisObj);
     }
 
-    // Flips the flag, plays the switch sound and broadcasts "DAYNIGHT".
+    // Flips the flag, makes the switch's sound and broadcasts "DAYNIGHT".
     void change();
+
+    // What a switch sounds like; the sound service wires it.
+    void setSwitchSound(std::function<void()> play) { switchSound_ = std::move(play); }
 
 private:
     DayNightListener() = default;
 
     bool _isDay = true;
+    std::function<void()> switchSound_;
     Listener listener_;
 };
 

@@ -2,10 +2,22 @@
 
 #include "rt/audio/Audio.h"
 #include "controller/sound/FxSound.h"
+#include "controller/sound/SoundIds.h"
+#include "core/DayNightListener.h"
 #include "log.h"
 #include "rt/time/Random.h"
 
 namespace controller::sound {
+
+namespace {
+// The day/night flag sits below this service; it is told here, before any
+// switch can be pressed, which sound a switch makes.
+[[maybe_unused]] const bool kSwitchSoundWired = [] {
+    core::DayNightListener::getInstance().setSwitchSound(
+        [] { SoundCtrller::getInstance().showFx(SoundIds::FX_SWITCH_DAY_NIGHT); });
+    return true;
+}();
+}  // namespace
 
 SoundCtrller& SoundCtrller::getInstance() {
     static SoundCtrller instance;
