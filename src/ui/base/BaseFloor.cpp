@@ -11,12 +11,8 @@
 #include "ui/base/DropSearch.h"
 #include "ui/base/IDropHandler.h"
 #include "ui/base/InteractiveObj.h"
-#include "ui/bingfang/BingFangBalloon.h"
-#include "ui/bingfang/BingFangBalloonC.h"
 #include "ui/disableShapes/DisableLine.h"
 #include "ui/disableShapes/DisableShape.h"
-#include "ui/shiwai/Bubble.h"
-#include "ui/shiwai/ClawnBubbles.h"
 #include "vo/Constant.h"
 #include "vo/MoveCheckData.h"
 
@@ -41,14 +37,13 @@ int32_t typeOf(const rt::DisplayObject* view) {
 // The hall's balloons (and their numbered kinds) go only to persons and
 // balloon holders.
 bool isHallBalloon(const rt::DisplayObject* view) {
-    return dynamic_cast<const ui::shiwai::Bubble*>(view) || dynamic_cast<const ui::bingfang::BingFangBalloon*>(view);
+    auto* obj = dynamic_cast<const InteractiveObj*>(view);
+    return obj && obj->isHallBalloon();
 }
 
 bool takesHallBalloons(IDropHandler* handler) {
-    auto* obj = dynamic_cast<rt::DisplayObject*>(handler);
-    if (!obj) return false;
-    if (typeOf(obj) == vo::Constant::TYPE_PERSON) return true;
-    return dynamic_cast<ui::shiwai::ClawnBubbles*>(obj) || dynamic_cast<ui::bingfang::BingFangBalloonC*>(obj);
+    if (handler->holdsHallBalloons()) return true;
+    return typeOf(dynamic_cast<rt::DisplayObject*>(handler)) == vo::Constant::TYPE_PERSON;
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ public:
     virtual void handleDrop(const vo::TouchedPointItem& item) = 0;
     // The item passes over the target; nothing calls it on targets.
     virtual void handleEnter(const vo::TouchedPointItem& item) = 0;
+    // Takes back the hall's balloons (see InteractiveObj::isHallBalloon).
+    virtual bool holdsHallBalloons() const { return false; }
 };
 
 }  // namespace ui::base

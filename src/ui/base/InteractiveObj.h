@@ -98,6 +98,9 @@ public:
     virtual void handleAsDrag();
     virtual void createBornInfo();
     virtual bool canBreakup() { return false; }
+    // A balloon of the hall's balloon sellers: the floor offers it only to
+    // persons and to targets that hold such balloons.
+    virtual bool isHallBalloon() const { return false; }
     virtual void breakup();
     virtual void reset() {}
     virtual void reborn();

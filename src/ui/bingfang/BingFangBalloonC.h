@@ -8,6 +8,7 @@ namespace ui::bingfang {
 class BingFangBalloonC : public ui::shiwai::BalloonHolder {
 public:
     BingFangBalloonC();
+    bool holdsHallBalloons() const override { return true; }
 
 protected:
     std::optional<std::string> targetNameOf(ui::base::InteractiveObj* item) const override;

@@ -8,6 +8,7 @@ namespace ui::shiwai {
 class ClawnBubbles : public BalloonHolder {
 public:
     ClawnBubbles();
+    bool holdsHallBalloons() const override { return true; }
 
 protected:
     std::optional<std::string> targetNameOf(ui::base::InteractiveObj* item) const override;

@@ -15,6 +15,7 @@ public:
     std::string targetName;
 
     void doAction(const vo::ItemAction& action) override;
+    bool isHallBalloon() const override { return true; }
 
 protected:
     // Without art and without a slot.
