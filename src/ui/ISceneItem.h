@@ -7,14 +7,12 @@ namespace ui {
 // The protocol of every placed item: the area that culling and depth use and
 // the floor's record of the item. Keeps the record itself (without owning the
 // view, so item and record form no cycle); implementers only supply the area.
-class ISceneItem {
+class ISceneItem : public vo::IRecordedItem {
 public:
-    virtual ~ISceneItem() = default;
-
     // In the item's own coordinates.
-    virtual rt::Rect getPlaceArea() = 0;
+    rt::Rect getPlaceArea() override = 0;
     // Null clears the record.
-    virtual void setSceneInfo(const vo::SceneItemInfo::Ptr& info);
+    void setSceneInfo(const vo::SceneItemInfo::Ptr& info) override;
     // Null before the item was placed. The pointer keeps the view alive.
     virtual vo::SceneItemInfo::Ptr getSceneInfo() const;
 

@@ -2,7 +2,6 @@
 
 #include "log.h"
 #include "rt/registry/ClassRegistry.h"
-#include "ui/ISceneItem.h"
 
 namespace vo {
 
@@ -25,7 +24,7 @@ SceneItemInfo::Ptr SceneItemInfo::create(const SceneItemRow& row, rt::Container*
             return nullptr;
         }
     }
-    auto* item = dynamic_cast<ui::ISceneItem*>(view.get());
+    auto* item = dynamic_cast<IRecordedItem*>(view.get());
     if (!item) {
         log(CLASS_NAME, "Error " + view->className() + " does not implement ISceneItem");
         return nullptr;

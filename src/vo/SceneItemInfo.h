@@ -9,6 +9,19 @@
 
 namespace vo {
 
+class SceneItemInfo;
+
+// What a record asks of the item it describes. ui::ISceneItem, the protocol
+// of every placed item, is one; the record knows no more of its view.
+class IRecordedItem {
+public:
+    virtual ~IRecordedItem() = default;
+    // In the item's own coordinates.
+    virtual rt::Rect getPlaceArea() = 0;
+    // Null clears the record.
+    virtual void setSceneInfo(const std::shared_ptr<SceneItemInfo>& info) = 0;
+};
+
 // A floor's record of one placed item.
 //
 // Ownership: a record refers to its view weakly and the view keeps its own
@@ -30,7 +43,8 @@ public:
     static Ptr create();
     // The record of a row in an item layer: makes the view (unless the row
     // carries one), places, names and sets it up, and gives it the record.
-    // Null, with a trace, when the class is unknown or is not a scene item.
+    // Null, with a trace, when the class is unknown or is not a scene item
+    // (an IRecordedItem).
     static Ptr create(const SceneItemRow& row, rt::Container* container);
 
     // Same view, class name, bands, x, y, container and box; not dirty.

@@ -13,6 +13,7 @@
 #include "rt/registry/ClassRegistry.h"
 #include "ui/aiqinhai/Donut4.h"
 #include "ui/base/BaseFloor.h"
+#include "ui/base/DarkLayer.h"
 #include "ui/base/NormalSceneItem.h"
 #include "ui/base/Person.h"
 #include "ui/shiwai/Passport.h"
