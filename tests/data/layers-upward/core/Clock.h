@@ -1,0 +1,3 @@
+#pragma once
+// Points up: the layer check must report this include.
+#include "ui/base/Floor.h"

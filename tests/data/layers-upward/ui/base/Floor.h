@@ -1,0 +1,4 @@
+#pragma once
+// Points down: allowed.
+#include "core/Clock.h"
+#include "rt/core/Object.h"
