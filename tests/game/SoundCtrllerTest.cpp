@@ -5,59 +5,30 @@
 #include <string>
 #include <vector>
 
-#include "rt/frame/FrameLoop.h"
-#include "rt/audio/Audio.h"
-#include "rt/audio/FakeAudio.h"
+#include "../support/game/SoundFixture.h"
 #include "controller/sound/SoundCtrller.h"
 #include "controller/sound/SoundIds.h"
 #include "rt/core/Trace.h"
-#include "rt/display/Stage.h"
-#include "rt/time/Clock.h"
 
 using controller::sound::SoundCtrller;
 using controller::sound::SoundIds;
-using Play = rt::FakeAudio::Play;
 
 namespace {
 
-class SoundCtrllerTest : public ::testing::Test {
+class SoundCtrllerTest : public testbed::SoundFixture {
 protected:
     void SetUp() override {
-        rt::Clock::install(clock);
+        SoundFixture::SetUp();
         // As the package: every id the game asks for, and nothing else.
         for (auto& id : SoundIds::all()) fake->setDuration(id, 100);
-        rt::Audio::install(fake);
-        rt::Trace::clear();
     }
     void TearDown() override {
-        sc().stopAllFxs();
         sc().showMusic("");
         sc().autoMute(false);
         sc().videoMute(false);
-        rt::Audio::install(nullptr);
-        rt::Clock::install(nullptr);
-        rt::Trace::clear();
+        SoundFixture::TearDown();
     }
     static SoundCtrller& sc() { return SoundCtrller::getInstance(); }
-
-    // Frames of 10 ms until `ms` have passed.
-    void run(uint32_t ms) {
-        for (uint32_t t = 0; t < ms; t += 10) {
-            clock->advance(10);
-            loop.runFrame();
-        }
-    }
-    std::vector<Play> playsOf(const std::string& id) const {
-        std::vector<Play> out;
-        for (auto& p : fake->plays())
-            if (p.id == id) out.push_back(p);
-        return out;
-    }
-
-    std::shared_ptr<rt::VirtualClock> clock = std::make_shared<rt::VirtualClock>();
-    std::shared_ptr<rt::FakeAudio> fake = std::make_shared<rt::FakeAudio>();
-    rt::Stage stage{1920, 1080};
-    rt::FrameLoop loop{stage};
 };
 
 TEST_F(SoundCtrllerTest, ASecondPlayUnderTheSameKeyCutsTheFirstOffSilently) {

@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "rt/frame/FrameLoop.h"
-#include "rt/audio/Audio.h"
-#include "rt/audio/FakeAudio.h"
+#include "../support/game/SoundFixture.h"
 #include "controller/ScreenSolution.h"
 #include "controller/sound/SoundCtrller.h"
 #include "controller/sound/SoundHintController.h"
@@ -16,22 +14,18 @@
 #include "rt/display/Container.h"
 #include "rt/display/Stage.h"
 #include "rt/input/PointerEvent.h"
-#include "rt/time/Clock.h"
 
 using controller::sound::SoundCtrller;
 using controller::sound::SoundHintController;
 using controller::sound::ViewAndSound;
-using Play = rt::FakeAudio::Play;
 
 namespace {
 
-class SoundViewTest : public ::testing::Test {
+class SoundViewTest : public testbed::SoundFixture {
 protected:
     void SetUp() override {
-        rt::Clock::install(clock);
+        SoundFixture::SetUp();
         fake->setFallbackDuration(100);
-        rt::Audio::install(fake);
-        rt::Trace::clear();
         core::Ticker::getInstance().init(*stage);
         controller::ScreenSolution::getInstance().update(1920, 1080);
         stage->addChild(floor);
@@ -44,32 +38,9 @@ protected:
         for (auto& key : {"FX_FIRE", "fryer"}) ViewAndSound::getInstance().removeItem(key);
         SoundHintController::getInstance().clear();
         SoundHintController::getInstance().init(nullptr);
-        SoundCtrller::getInstance().stopAllFxs();
-        rt::Audio::install(nullptr);
-        rt::Clock::install(nullptr);
-        rt::Trace::clear();
-    }
-    void run(uint32_t ms) {
-        for (uint32_t t = 0; t < ms; t += 10) {
-            clock->advance(10);
-            loop.runFrame();
-        }
-    }
-    std::vector<Play> playsOf(const std::string& id) const {
-        std::vector<Play> out;
-        for (auto& p : fake->plays())
-            if (p.id == id) out.push_back(p);
-        return out;
-    }
-    bool playing(const std::string& id) const {
-        auto plays = playsOf(id);
-        return !plays.empty() && plays.back().started && !plays.back().stopped && !plays.back().completed;
+        SoundFixture::TearDown();
     }
 
-    std::shared_ptr<rt::VirtualClock> clock = std::make_shared<rt::VirtualClock>();
-    std::shared_ptr<rt::FakeAudio> fake = std::make_shared<rt::FakeAudio>();
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1920, 1080);
-    rt::FrameLoop loop{*stage};
     std::shared_ptr<rt::Sprite> floor = std::make_shared<rt::Sprite>();
     std::shared_ptr<rt::Shape> fire = std::make_shared<rt::Shape>();
 };
