@@ -15,7 +15,10 @@ void LaunchScreen::onAdded(rt::Event&) {
     if (!stage) return;
     if (!resizeId_) {
         stage_ = stage;
-        // The desktop has no orientation event: a turn arrives as a resize.
+        // It shows before the shell's first screen fit, while the screen
+        // model has no size yet, so it follows the stage itself rather than
+        // the model's "RESIZE". The desktop has no orientation event: a turn
+        // arrives as a resize.
         resizeId_ = stage->listen(
             rt::Event::RESIZE, [this](rt::Event&) { layout(); }, this);
     }
