@@ -37,15 +37,21 @@ void EventDispatcher::insert(std::shared_ptr<ListenerEntry> entry) {
     if (Broadcaster::isBroadcastType(entry->type)) Broadcaster::add(this, entry);
 }
 
-void EventDispatcher::add(const std::string& type, bool capture, int priority, const void* ownerPtr,
-                          std::weak_ptr<void> life, std::string fnKey, Callback cb) {
-    if (find(type, capture, ownerPtr, fnKey)) return;
+std::shared_ptr<ListenerEntry> EventDispatcher::newEntry(const std::string& type, bool capture, int priority,
+                                                         Callback cb) {
     auto e = std::make_shared<ListenerEntry>();
     e->id = nextId();
     e->type = type;
     e->capture = capture;
     e->priority = priority;
     e->callback = std::move(cb);
+    return e;
+}
+
+void EventDispatcher::add(const std::string& type, bool capture, int priority, const void* ownerPtr,
+                          std::weak_ptr<void> life, std::string fnKey, Callback cb) {
+    if (find(type, capture, ownerPtr, fnKey)) return;
+    auto e = newEntry(type, capture, priority, std::move(cb));
     e->ownerPtr = ownerPtr;
     e->ownerLife = std::move(life);
     e->hasOwner = ownerPtr != nullptr;
@@ -71,12 +77,7 @@ bool EventDispatcher::hasListener(const std::string& type, const std::string& na
 
 ListenerId EventDispatcher::listen(const std::string& type, Callback cb, const Object* owner, bool capture,
                                    int priority) {
-    auto e = std::make_shared<ListenerEntry>();
-    e->id = nextId();
-    e->type = type;
-    e->capture = capture;
-    e->priority = priority;
-    e->callback = std::move(cb);
+    auto e = newEntry(type, capture, priority, std::move(cb));
     if (owner) {
         e->hasOwner = true;
         e->ownerLife = owner->lifeToken();

@@ -106,6 +106,7 @@ private:
         return 'm' + std::string(reinterpret_cast<const char*>(&fn), sizeof(fn));
     }
     static std::string nameKey(const std::string& name) { return 'k' + name; }
+    static std::shared_ptr<ListenerEntry> newEntry(const std::string& type, bool capture, int priority, Callback cb);
     void add(const std::string& type, bool capture, int priority, const void* ownerPtr, std::weak_ptr<void> life,
              std::string fnKey, Callback cb);
     void remove(const std::string& type, bool capture, const void* ownerPtr, const std::string& fnKey);
