@@ -28,6 +28,7 @@
 #include "ui/shiwai/YouLeChang.h"
 #include "ui/shiwai/YouLeChangDark.h"
 #include "vo/GameData.h"
+#include "vo/WorldTable.h"
 
 namespace game {
 void registerGameClasses();
@@ -37,7 +38,7 @@ namespace {
 
 constexpr int kW = 1920, kH = 1080;
 constexpr double kLeftEndX = -400;
-constexpr double kRightEndX = kW - 11808;
+constexpr double kRightEndX = kW - (vo::WorldTable::HALL_WIDTH + 400);  // the floor x of the right end
 constexpr double kStep = 40;  // units per frame
 constexpr uint32_t kFrameMs = 16;
 

@@ -4,7 +4,7 @@
 
 namespace ui::aiji {
 
-// Egypt: a world floor 8800 units wide, furnished from its placement
+// Egypt: a world floor (its width is in the world table), furnished from its placement
 // table. Make it through the class registry or BaseFloor::make.
 class AiJi : public ui::Store {
 public:

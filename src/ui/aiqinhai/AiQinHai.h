@@ -8,7 +8,7 @@ class ExEvent;
 
 namespace ui::aiqinhai {
 
-// The Aegean island: a world floor 9000 units wide whose right end holds
+// The Aegean island: a world floor (its width is in the world table) whose right end holds
 // no ground for dropped items. A shaken palm drops a coconut here.
 class AiQinHai : public ui::Store {
 public:

@@ -8,7 +8,7 @@ class ExEvent;
 
 namespace ui::nanji {
 
-// Antarctica: a world floor 6450 units wide. Its gift boxes hand their
+// Antarctica: a world floor (its width is in the world table). Its gift boxes hand their
 // surprises to it.
 class NanJi : public ui::Store {
 public:

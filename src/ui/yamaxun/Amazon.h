@@ -4,7 +4,7 @@
 
 namespace ui::yamaxun {
 
-// The Amazon forest: a world floor 5884 units wide, furnished from its placement
+// The Amazon forest: a world floor (its width is in the world table), furnished from its placement
 // table. Make it through the class registry or BaseFloor::make.
 class Amazon : public ui::Store {
 public:
