@@ -1,8 +1,20 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian 12), then configures and builds.
-# Usage: tools/setup.sh [build-dir] [extra cmake args...]
+# Usage: tools/setup.sh [--target NAME]... [build-dir] [extra cmake args...]
+# With --target only the named targets (and what they need) are built,
+# otherwise everything, tests and benchmarks included.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+targets=()
+while [ $# -gt 0 ] && [ "$1" = "--target" ]; do
+  if [ $# -lt 2 ] || [ -z "$2" ]; then
+    echo "tools/setup.sh: --target needs a target name" >&2
+    exit 2
+  fi
+  targets+=("$2")
+  shift 2
+done
 
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libcairo2-dev
   libpango1.0-dev libcurl4-openssl-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
@@ -22,4 +34,4 @@ fi
 build=${1:-build}
 shift || true
 cmake -S . -B "$build" -G Ninja "$@" > /dev/null
-ninja -C "$build"
+ninja -C "$build" ${targets[@]+"${targets[@]}"}
