@@ -170,7 +170,12 @@ std::string usageText(const std::string& program) {
     return "usage: " + program +
            " [options]\n"
            "  --headless           no window; needs --script or --preview\n"
-           "  --size WxH           stage size (headless; window size in points otherwise), default 1920x1080\n"
+           "  --size WxH           headless: the stage size, default " +
+           std::to_string(kDefaultStageWidth) + "x" + std::to_string(kDefaultStageHeight) +
+           "\n"
+           "                       window: its size in points, default " +
+           std::to_string(kDefaultWindowWidth) + "x" + std::to_string(kDefaultWindowHeight) +
+           ", shrunk to fit the display\n"
            "  --script FILE        run a scenario headless\n"
            "  --fps N              frame rate, default 24\n"
            "  --lang LANG          en, zh-cn or zh-tw instead of the system language\n"
@@ -323,6 +328,7 @@ int App::run(const std::vector<std::string>& args, const std::string& program) {
     if (!o.headless) {
         SdlWindow::Config config;
         if (o.sizeGiven) {
+            config.sizeAsked = true;
             config.width = o.width;
             config.height = o.height;
         }
@@ -331,6 +337,7 @@ int App::run(const std::vector<std::string>& args, const std::string& program) {
             std::fprintf(stderr, "%s: %s\n", program.c_str(), err.c_str());
             return kFailed;
         }
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), window->sizeLine().c_str());
         width = window->drawableWidth();
         height = window->drawableHeight();
     }

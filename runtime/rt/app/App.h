@@ -9,11 +9,16 @@ namespace rt {
 
 class DisplayObject;
 
+// The stage's size headless when the command line names none; a window's
+// default is in rt/platform/sdl/WindowSize.h.
+constexpr int kDefaultStageWidth = 1920;
+constexpr int kDefaultStageHeight = 1080;
+
 // Run-time configuration from the command line.
 struct AppOptions {
     bool headless = false;
-    int width = 1920, height = 1080;
-    bool sizeGiven = false;  // the window picks its own size otherwise
+    int width = kDefaultStageWidth, height = kDefaultStageHeight;
+    bool sizeGiven = false;  // a window opens at its default size otherwise
     std::string script;
     int fps = 24;
     std::string lang;  // "", "en", "zh-cn" or "zh-tw"

@@ -32,6 +32,7 @@ struct SdlWindow::Impl {
 
     Stage* stage = nullptr;
     PointerInput* input = nullptr;
+    WindowSize size;
 
     ~Impl() {
         if (texture) SDL_DestroyTexture(texture);
@@ -217,14 +218,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Config& config, std::string& er
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
-    int w = config.width, h = config.height;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-        // Fit inside the display, keeping the shape.
-        double fit = std::min({1.0, usable.w * 0.95 / w, usable.h * 0.9 / h});
-        w = std::max(1, int(w * fit));
-        h = std::max(1, int(h * fit));
-    }
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+    impl->size = fitWindow(config.width, config.height, config.sizeAsked, usable.w, usable.h);
+    const int w = impl->size.width, h = impl->size.height;
     impl->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl->window) {
@@ -239,10 +236,6 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Config& config, std::string& er
         error = std::string("cannot draw into the window: ") + SDL_GetError();
         return nullptr;
     }
-    int dw, dh;
-    impl->drawableSize(dw, dh);
-    trace("window: " + name + " video, " + std::to_string(w) + "x" + std::to_string(h) + " points, " +
-          std::to_string(dw) + "x" + std::to_string(dh) + " pixels");
     return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(impl)));
 }
 
@@ -256,6 +249,12 @@ int SdlWindow::drawableHeight() const {
     int w, h;
     impl_->drawableSize(w, h);
     return std::max(1, h);
+}
+
+std::string SdlWindow::sizeLine() const {
+    int w, h;
+    impl_->drawableSize(w, h);
+    return describeWindow(impl_->size, w, h);
 }
 
 void SdlWindow::run(Stage& stage, FrameLoop& loop, PointerInput& input) {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "rt/platform/sdl/WindowSize.h"
+
 namespace rt {
 
 class BitmapData;
@@ -16,7 +18,8 @@ class Stage;
 class SdlWindow {
 public:
     struct Config {
-        int width = 1280, height = 720;  // window points; shrunk to fit the display
+        bool sizeAsked = false;  // otherwise the default size
+        int width = kDefaultWindowWidth, height = kDefaultWindowHeight;  // points; shrunk to fit the display
         std::string title = "Play Hall";
     };
 
@@ -29,6 +32,8 @@ public:
     // The stage's size: drawable pixels (more than points on HiDPI screens).
     int drawableWidth() const;
     int drawableHeight() const;
+    // What size the window got and why, in one line.
+    std::string sizeLine() const;
 
     // Runs frames until the window is closed.
     void run(Stage& stage, FrameLoop& loop, PointerInput& input);
