@@ -133,17 +133,18 @@ TEST_F(FloorTest, RowsBecomeRecordsStackedInThreeBands) {
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "[FloorTestFloor] Error placement row with unknown class floortest.Missing"),
               lines.end());
-    // From the bottom: sky strips, the switch, building strips, items.
+    // From the bottom: sky strips, building strips, items, and the switch
+    // above them all, so no scenery hides it.
     ASSERT_EQ(floor->numChildren(), 4);
     EXPECT_EQ(floor->getChildAt(0), floor->dayNightLayer);
-    EXPECT_EQ(floor->getChildAt(1)->name(), "dayNightSwitcher");
-    EXPECT_EQ(floor->getChildAt(2), floor->bgLayer);
-    EXPECT_EQ(floor->getChildAt(3), floor->itemsLayer);
+    EXPECT_EQ(floor->getChildAt(1), floor->bgLayer);
+    EXPECT_EQ(floor->getChildAt(2), floor->itemsLayer);
+    EXPECT_EQ(floor->getChildAt(3)->name(), "dayNightSwitcher");
     EXPECT_EQ(floor->scrollRect()->width, ART_WIDTH + 800);
     EXPECT_EQ(floor->maxX, ART_WIDTH + 800);
     // The switch drifts with the scroll position.
     const double sw = 1920, d = sw - (ART_WIDTH + 800) - 800;
-    EXPECT_NEAR(floor->getChildAt(1)->x(), 2320 - sw * (-400 / d) - 160, 1e-9);
+    EXPECT_NEAR(floor->getChildAt(3)->x(), 2320 - sw * (-400 / d) - 160, 1e-9);
 }
 
 TEST_F(FloorTest, CullsItemsAsTheViewMoves) {

@@ -195,7 +195,8 @@ TEST_F(HallFloorTest, WithItsArtTheGroundAndStripsAreBuilt) {
     EXPECT_FALSE(floor->disableTrapezoids.empty());
     EXPECT_FALSE(floor->bgs.empty());
     EXPECT_FALSE(floor->dayNightBlocks.empty());
-    EXPECT_EQ(floor->getChildAt(floor->numChildren() - 1), floor->itemsLayer);
+    // The items, and the switch above them when it is there.
+    EXPECT_EQ(floor->getChildAt(floor->numChildren() - (hasSwitch ? 2 : 1)), floor->itemsLayer);
     for (const auto& line : rt::Trace::lines()) {
         EXPECT_EQ(line.find("no bg art"), std::string::npos) << line;
         if (hasSwitch) {

@@ -122,6 +122,12 @@ void BaseFloor::initUI() {
     itemsLayer = std::make_shared<rt::Sprite>();
     itemsLayer->setName("itemsLayer");
     addChild(itemsLayer);
+    // A control, not scenery: above the building and the items, so nothing
+    // drawn in front of the sky hides it or takes its presses.
+    if (switcher_) {
+        addChild(switcher_);
+        switcherLeft_ = switcher_->getBounds(this).x - switcher_->x();
+    }
     createItems();
     update();
 }
@@ -497,7 +503,7 @@ void BaseFloor::setSun() {
     const double d = sw - scrollRect()->width - 2 * MARGIN;
     if (d == 0) return;  // a screen exactly that wide: no drift to compute
     const double f = x() / d;
-    switcher_->setX(br.x - sw * f - SWITCH_OFFSET);
+    switcher_->setX(std::max(br.x - sw * f - SWITCH_OFFSET, tl.x + SWITCH_LEFT_CLEAR - switcherLeft_));
 }
 
 void BaseFloor::update() {

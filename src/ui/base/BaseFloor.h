@@ -40,6 +40,9 @@ public:
     static constexpr double PAINT_AHEAD_SCREENS = 0.5;  // strips this near the view are painted ahead
     static constexpr double CULL_MARGIN = 100;          // items this far outside the screen stay attached
     static constexpr double SWITCH_OFFSET = 160;
+    // The overlay's corner buttons reach 172 units into the screen's top left:
+    // the switch's art keeps right of that.
+    static constexpr double SWITCH_LEFT_CLEAR = 200;
     static constexpr double BALLOON_TOP = 10;      // balloons rise until their top is here
     static constexpr size_t MAX_SPARE_STRIPS = 3;  // released strip pixels kept for reuse
 
@@ -146,6 +149,7 @@ private:
     std::vector<rt::DisplayObjectPtr> skyArt_;  // day, night
     std::vector<rt::BitmapDataPtr> spare_;
     rt::DisplayObjectPtr switcher_;
+    double switcherLeft_ = 0;  // its art's left edge from its x
     int paintBudget_ = 0;  // bitmaps that may still be painted ahead in this update
     bool constructed_ = false;
     bool setUp_ = false;
