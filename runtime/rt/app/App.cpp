@@ -214,9 +214,8 @@ std::string parseCommandLine(const std::vector<std::string>& args, AppOptions& o
             o.lang = v;
         } else if (flag == "--server") {
             if (!(err = value(v)).empty()) return err;
-            std::string l = lower(v);
-            if ((l.rfind("http://", 0) != 0 || l.size() <= 7) && (l.rfind("https://", 0) != 0 || l.size() <= 8))
-                return "--server takes an http:// or https:// address, not '" + v + "'";
+            if (std::string problem = Http::serverProblem(v); !problem.empty())
+                return "--server takes an http:// or https:// address (" + problem + "), not '" + v + "'";
             o.serverUrl = v;
         } else if (flag == "--script") {
             if (!(err = value(o.script)).empty()) return err;
