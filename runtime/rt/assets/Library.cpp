@@ -206,7 +206,7 @@ GraphicsItem parseShape(const json& v, const std::string& where) {
         allowKeys(v, {"type", "d", "fill", "stroke", "evenOdd"}, where);
         std::string d = string(v, "d", where, kMaxPathData, true);
         std::string err;
-        if (!item.path.appendSvg(d, &err)) fail(where, "bad path data: " + err);
+        if (!item.path.appendSvg(d, &err, kMaxCoord)) fail(where, "bad path data: " + err);
         item.evenOdd = boolean(v, "evenOdd", where, false);
     } else {
         fail(where, "unknown shape type " + inQuotes(type) + " (rect, roundRect, ellipse, polygon, path)");
