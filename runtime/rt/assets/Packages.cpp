@@ -129,7 +129,7 @@ PackageLoadPtr Packages::loadUrl(const std::string& url) {
             } else {
                 Library staged;
                 Library::Result r = staged.loadJson(body, load->name());
-                if (r) Library::instance().adopt(staged);
+                if (r) r = Library::instance().adopt(staged, "package " + load->name());
                 load->finish(r.ok, r.error);
             }
             done();
