@@ -97,6 +97,33 @@ TEST(ArtDocument, MalformedFilesNameTheFile) {
     Trace::clear();
 }
 
+TEST(ArtDocument, PathDataKeepsToTheCoordinateBound) {
+    struct Case {
+        const char* d;
+        const char* error;  // empty: loads
+    } cases[] = {
+        {"M 0 0 L 1000000 -1000000 A 10 10 0 0 1 20 20 Z", ""},
+        {"M 0 0 L 1e7 0", "coordinate out of range"},
+        {"M 0 0 l 900000 0 l 900000 0", "coordinate out of range"},
+        {"M 0 0 C 0 0 0 0 0 -2e6", "coordinate out of range"},
+        {"M 0 0 h 600000 h 600000", "coordinate out of range"},
+        {"M 0 0 A 1e300 1e300 0 0 1 10 10", "arc out of range"},
+        {"M 0 0 A 1e-300 1e-300 0 0 1 900000 900000", "arc out of range"},
+        {"M -900000 0 A 5e-324 1 0 1 1 900000 1", "arc out of range"},
+        {"M 0 0 A 10 10 1e300 0 1 20 20", "arc out of range"},
+    };
+    for (auto& c : cases) {
+        std::string symbol = R"({"layers": [{"spans": [{"from": 1, "shapes": [{"type": "path", "d": ")" +
+                             std::string(c.d) + R"(", "fill": "#000000"}]}]}]})";
+        Trace::clear();
+        auto r = Library::instance().loadJson(docWith(symbol), "bad.json");
+        EXPECT_EQ(r.ok, std::string(c.error).empty()) << c.d << ": " << r.error;
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << c.d << ": " << r.error;
+        Library::instance().clear();
+    }
+    Trace::clear();
+}
+
 TEST(ArtDocument, FolderLoadsEachFileOnItsOwnAndFirstDefinitionsStay) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("art-doc-test-" + std::to_string(::getpid()));

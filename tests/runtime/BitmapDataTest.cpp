@@ -129,6 +129,52 @@ TEST(BitmapData, PngRoundTripAndUnreadableFiles) {
     Trace::clear();
 }
 
+namespace {
+uint32_t crc32(const unsigned char* p, size_t n) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (size_t i = 0; i < n; ++i) {
+        c ^= p[i];
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+}  // namespace
+
+TEST(BitmapData, PngIsRefusedByTheSizeInItsHeaderBeforeDecoding) {
+    BitmapData small(3, 2, 0xFF00FF00);
+    std::string path = tempPath("header.png");
+    ASSERT_TRUE(small.savePng(path));
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(bytes.size(), 33u);
+    struct Case {
+        uint32_t width, height;
+    } cases[] = {{20000, 20000}, {16384, 16384}, {0, 5}, {70000, 1}, {1, 0x80000000u}};
+    for (auto& c : cases) {
+        // A well-formed IHDR (its checksum fixed) announcing the size.
+        std::string forged = bytes;
+        auto put = [&](size_t at, uint32_t v) {
+            for (int i = 0; i < 4; ++i) forged[at + size_t(i)] = char(v >> (24 - 8 * i));
+        };
+        put(16, c.width);
+        put(20, c.height);
+        put(29, crc32(reinterpret_cast<const unsigned char*>(forged.data()) + 12, 17));
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << forged;
+        Trace::clear();
+        EXPECT_EQ(BitmapData::loadPng(path), nullptr);
+        ASSERT_EQ(Trace::lines().size(), 1u);
+        EXPECT_NE(Trace::lines()[0].find("is too large (" + std::to_string(c.width) + "x" + std::to_string(c.height) +
+                                         ")"),
+                  std::string::npos)
+            << Trace::lines()[0];
+    }
+    std::remove(path.c_str());
+    Trace::clear();
+}
+
 TEST(BitmapData, BadSizesAreClampedWithATrace) {
     Trace::clear();
     for (auto [w, h] : {std::pair{0, 5}, {-3, 2}, {100000, 100000}}) {

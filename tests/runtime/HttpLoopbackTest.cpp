@@ -68,6 +68,8 @@ TEST_F(HttpLoopback, OutcomesOfOneGet) {
     server.answer("/huge", 200, std::string(300000, 'x'));
     server.redirect("/moved", "/ok");
     server.redirect("/loop", "/loop");
+    // The same server under another host name: a hop elsewhere is refused.
+    server.redirect("/away", "http://localhost:" + std::to_string(server.port()) + "/ok");
     server.silent("/never");
     std::string closed = "http://127.0.0.1:" + std::to_string(LoopbackServer::closedPort()) + "/ok";
     std::string tlsToPlain = "https://127.0.0.1:" + std::to_string(server.port()) + "/ok";
@@ -81,6 +83,7 @@ TEST_F(HttpLoopback, OutcomesOfOneGet) {
         {server.url("/moved"), Event::COMPLETE, 200, "hello"},
         {server.url("/missing"), HttpEvent::IO_ERROR, 404, "not found"},
         {server.url("/loop"), HttpEvent::IO_ERROR, 302, ""},
+        {server.url("/away"), HttpEvent::IO_ERROR, 302, ""},
         {server.url("/huge"), HttpEvent::IO_ERROR, 200, ""},
         {server.url("/never"), HttpEvent::IO_ERROR, 0, ""},
         {closed, HttpEvent::IO_ERROR, 0, ""},
@@ -111,6 +114,26 @@ TEST_F(HttpLoopback, OutcomesOfOneGet) {
         auto ends = std::count_if(seen->types.begin(), seen->types.end(),
                                   [](const std::string& t) { return t != HttpEvent::PROGRESS; });
         EXPECT_EQ(ends, 1);
+    }
+}
+
+TEST_F(HttpLoopback, ARequestsOwnLimitStopsItsTransfer) {
+    server.answer("/body", 200, std::string(150000, 'p'));
+    CurlHttp http(options());  // the backend takes 200000 bytes
+    struct Case {
+        size_t limit;
+        const char* type;
+    } cases[] = {{1000, HttpEvent::IO_ERROR}, {149999, HttpEvent::IO_ERROR}, {150000, Event::COMPLETE}, {0, Event::COMPLETE}};
+    for (auto& c : cases) {
+        auto req = http.get(server.url("/body"), HttpFormat::Binary, c.limit);
+        auto seen = watch(req);
+        ASSERT_TRUE(pumpUntil([&] { return seen->ended(); })) << c.limit;
+        EXPECT_EQ(seen->types.back(), c.type) << c.limit << ": " << seen->message;
+        if (c.type == HttpEvent::IO_ERROR) {
+            EXPECT_EQ(seen->message, "body larger than " + std::to_string(c.limit) + " bytes");
+            EXPECT_TRUE(seen->body.empty());
+            for (auto [loaded, total] : seen->progress) EXPECT_LE(loaded, c.limit);
+        }
     }
 }
 

@@ -109,3 +109,14 @@ TEST_F(PackagesTest, RemotePackagesOnlyFromTheServersHostOverHttps) {
     EXPECT_EQ(http->requests().size(), 1u);
     EXPECT_TRUE(Library::instance().has("PkgStar"));
 }
+
+TEST_F(PackagesTest, RemotePackagesAreFetchedWithThePackageLimit) {
+    auto http = std::make_shared<FakeHttp>();
+    http->on("https://maker.example/big.json", FakeReply::answer(200, std::string(Packages::kMaxRemoteBytes + 1, ' ')));
+    http->on("https://maker.example/res.json", FakeReply::answer(200, kGood));
+    Http::install(http);
+    Http::setServer("HTTPS://Maker.Example/api");
+    EXPECT_EQ(outcome(Packages::loadUrl("https://maker.example/big.json"), 3), "ioError");
+    EXPECT_EQ(outcome(Packages::loadUrl("https://maker.example/res.json"), 3), "complete");
+    EXPECT_EQ(http->limits(), (std::vector<size_t>{Packages::kMaxRemoteBytes, Packages::kMaxRemoteBytes}));
+}

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "rt/core/Trace.h"
@@ -185,4 +187,96 @@ TEST(Store, InstanceDefaultsToMemoryAndInstallRestores) {
     EXPECT_EQ(Store::instance().read("hint")["video"], 3);
     Store::install(nullptr);
     EXPECT_TRUE(Store::instance().read("hint").is_null());
+}
+
+TEST(Store, RecordsThatCannotBeReadAreKeptAsideNotOverwritten) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* traced;
+    } cases[] = {
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "is not a regular file"},
+        {"a symlink loop", [](const fs::path& p) { fs::create_symlink(p.filename(), p); }, "is unreadable"},
+        {"a file without read permission",
+         [](const fs::path& p) {
+             std::ofstream(p) << "{\"count\":3}";
+             fs::permissions(p, fs::perms::none);
+         },
+         "is unreadable"},
+    };
+    for (auto& c : cases) {
+        // Permissions do not stop root.
+        if (std::string(c.what).find("permission") != std::string::npos && ::geteuid() == 0) continue;
+        TempDir dir;
+        c.make(dir.path / "launch.json");
+        FileStore store(dir.path.string());
+        Trace::clear();
+        EXPECT_TRUE(store.read("launch").is_null()) << c.what;
+        EXPECT_TRUE(traced("\"launch\" " + std::string(c.traced))) << c.what;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(dir.path / "launch.json.damaged"))) << c.what;
+        ASSERT_TRUE(store.write("launch", json{{"count", 1}})) << c.what;
+        EXPECT_EQ(store.read("launch"), (json{{"count", 1}})) << c.what;
+    }
+    Trace::clear();
+}
+
+TEST(Store, APipeAtARecordsPathNeverBlocksTheRead) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir.path / "launch.json").c_str(), 0600), 0);
+    FileStore store(dir.path.string());
+    Trace::clear();
+    EXPECT_TRUE(store.read("launch").is_null());
+    EXPECT_TRUE(traced("\"launch\" is not a regular file"));
+    EXPECT_TRUE(fs::is_fifo(dir.path / "launch.json.damaged"));
+    ASSERT_TRUE(store.write("launch", json{{"count", 1}}));
+    EXPECT_EQ(store.read("launch"), (json{{"count", 1}}));
+    Trace::clear();
+}
+
+TEST(Store, ReadingARecordRemovesTheTemporariesInterruptedWritesLeft) {
+    long pidMax = 4194304;
+    std::ifstream("/proc/sys/kernel/pid_max") >> pidMax;
+    const std::string gone = std::to_string(pidMax + 1);  // no process has it
+    const std::string self = std::to_string(::getpid());
+    const std::string alive = "1";
+    TempDir dir;
+    struct Case {
+        std::string file;
+        bool removed;
+    } cases[] = {
+        {".launch.tmp." + gone + ".0", true},
+        {".launch.tmp." + self + ".7", true},
+        {".launch.tmp." + alive + ".0", false},  // a live writer's
+        {".rate.tmp." + gone + ".0", false},     // another record's
+        {".launch.tmp.x.0", false},              // not one of ours
+        {".launch.tmp." + gone + ".0.bak", false},
+    };
+    for (auto& c : cases) dir.put(c.file, "{\"count\":");
+    dir.put("launch.json", "{\"count\":4}");
+    FileStore store(dir.path.string());
+    EXPECT_EQ(store.read("launch"), (json{{"count", 4}}));
+    for (auto& c : cases) EXPECT_EQ(!fs::exists(dir.path / c.file), c.removed) << c.file;
+    Trace::clear();
+}
+
+namespace {
+// A disk whose folder sync fails, as on a full or failing device.
+struct UnsyncedStore : FileStore {
+    using FileStore::FileStore;
+    bool syncFolder(std::string& why) override {
+        why = "Input/output error";
+        return false;
+    }
+};
+}  // namespace
+
+TEST(Store, AFailedFolderSyncIsAFailedWrite) {
+    TempDir dir;
+    UnsyncedStore store(dir.path.string());
+    Trace::clear();
+    EXPECT_FALSE(store.write("launch", json{{"count", 1}}));
+    EXPECT_TRUE(traced("store: record \"launch\" not written: cannot sync folder"));
+    // A healthy folder syncs.
+    EXPECT_TRUE(FileStore(dir.path.string()).write("launch", json{{"count", 2}}));
+    Trace::clear();
 }

@@ -103,15 +103,6 @@ std::shared_ptr<DisplayObject> createNamed(const std::string& name, std::string&
     return nullptr;
 }
 
-bool readFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    text = ss.str();
-    return !in.bad();
-}
-
 // Every frame of a clip, centred on the stage by the box of all its frames.
 int runPreview(Stage& stage, const std::shared_ptr<DisplayObject>& obj, const AppOptions& o) {
     auto* clip = dynamic_cast<MovieClip*>(obj.get());
@@ -145,9 +136,9 @@ int runPreview(Stage& stage, const std::shared_ptr<DisplayObject>& obj, const Ap
 
 int runScript(Stage& stage, FrameLoop& loop, PointerInput& input, std::shared_ptr<VirtualClock> clock,
               DisplayObject* root, const AppOptions& o) {
-    std::string text;
-    if (!readFile(o.script, text)) {
-        std::fprintf(stderr, "playhall: cannot read the script %s\n", o.script.c_str());
+    std::string text, readError;
+    if (!readScenarioFile(o.script, text, readError)) {
+        std::fprintf(stderr, "playhall: %s\n", readError.c_str());
         return App::kUsage;
     }
     std::vector<ScenarioStep> steps;
@@ -219,9 +210,8 @@ std::string parseCommandLine(const std::vector<std::string>& args, AppOptions& o
             o.lang = v;
         } else if (flag == "--server") {
             if (!(err = value(v)).empty()) return err;
-            std::string l = lower(v);
-            if ((l.rfind("http://", 0) != 0 || l.size() <= 7) && (l.rfind("https://", 0) != 0 || l.size() <= 8))
-                return "--server takes an http:// or https:// address, not '" + v + "'";
+            if (std::string problem = Http::serverProblem(v); !problem.empty())
+                return "--server takes an http:// or https:// address (" + problem + "), not '" + v + "'";
             o.serverUrl = v;
         } else if (flag == "--script") {
             if (!(err = value(o.script)).empty()) return err;

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "rt/assets/InstanceCost.h"
 #include "rt/core/Trace.h"
 #include "rt/net/Json.h"
 
@@ -206,7 +207,7 @@ GraphicsItem parseShape(const json& v, const std::string& where) {
         allowKeys(v, {"type", "d", "fill", "stroke", "evenOdd"}, where);
         std::string d = string(v, "d", where, kMaxPathData, true);
         std::string err;
-        if (!item.path.appendSvg(d, &err)) fail(where, "bad path data: " + err);
+        if (!item.path.appendSvg(d, &err, kMaxCoord)) fail(where, "bad path data: " + err);
         item.evenOdd = boolean(v, "evenOdd", where, false);
     } else {
         fail(where, "unknown shape type " + inQuotes(type) + " (rect, roundRect, ellipse, polygon, path)");
@@ -482,15 +483,31 @@ Library::Result Library::loadJson(const std::string& text, const std::string& so
             return failure(where + ": " + e.what());
         }
     }
+    // What the new symbols would build, before any of them can be built;
+    // names defined already keep their first definitions.
+    std::vector<SymbolPtr> ordered;
+    std::unordered_map<std::string, SymbolPtr> incoming;
+    std::vector<std::string> added;
     for (auto& sym : parsed) {
-        auto found = symbols_.find(sym.name);
+        ordered.push_back(std::make_shared<const Symbol>(std::move(sym)));
+        incoming.emplace(ordered.back()->name, ordered.back());
+        if (!symbols_.count(ordered.back()->name)) added.push_back(ordered.back()->name);
+    }
+    std::string tooCostly = checkInstances(added, [&](const std::string& name) {
+        if (auto mine = symbol(name)) return mine;
+        auto it = incoming.find(name);
+        return it == incoming.end() ? nullptr : it->second;
+    });
+    if (!tooCostly.empty()) return failure(doc + ": " + tooCostly);
+    for (auto& sym : ordered) {
+        const std::string& name = sym->name;
+        auto found = symbols_.find(name);
         if (found != symbols_.end()) {
-            trace("[Library] symbol " + inQuotes(sym.name) + " from " + inQuotes(sourceName) + " already defined in " +
+            trace("[Library] symbol " + inQuotes(name) + " from " + inQuotes(sourceName) + " already defined in " +
                   inQuotes(found->second->source) + "; the first definition stays");
             continue;
         }
-        std::string name = sym.name;
-        symbols_.emplace(std::move(name), std::make_shared<const Symbol>(std::move(sym)));
+        symbols_.emplace(name, sym);
     }
     return {};
 }
@@ -518,21 +535,64 @@ Library::Result Library::loadFolder(const std::string& dir) {
     if (ec) return failure("art document folder " + inQuotes(dir) + ": " + ec.message());
     std::sort(files.begin(), files.end());
     Result all;
+    auto note = [&all](const std::string& error) {
+        all.ok = false;
+        all.error += (all.error.empty() ? "" : "\n") + error;
+    };
+    std::vector<std::string> before = names();
     for (auto& f : files) {
         Result r = loadFile(f.string());
-        if (!r) {
-            all.ok = false;
-            all.error += (all.error.empty() ? "" : "\n") + r.error;
-        }
+        if (!r) note(r.error);
     }
+    // Files refer to each other's symbols: counted again once all are in.
+    std::vector<std::string> added;
+    for (auto& name : names())
+        if (!std::binary_search(before.begin(), before.end(), name)) added.push_back(name);
+    std::string tooCostly = checkInstances(added, [this](const std::string& name) { return symbol(name); });
+    if (!tooCostly.empty()) note(failure("art document folder " + inQuotes(dir) + ": " + tooCostly).error);
     return all;
 }
 
 Library::Result Library::loadPackageFolder(const std::string& dir) {
     Library staged;
     Result r = staged.loadFolder(dir);
-    if (r) adopt(staged);
+    if (r) r = adopt(staged, "package " + inQuotes(dir));
     return r;
+}
+
+Library::Result Library::adopt(Library& staged, const std::string& packageName) {
+    // Counted with the symbols it would join: first definitions stay.
+    std::vector<std::string> added;
+    for (auto& [name, sym] : staged.symbols_)
+        if (!symbols_.count(name)) added.push_back(name);
+    std::sort(added.begin(), added.end());
+    std::string tooCostly = checkInstances(added, [&](const std::string& name) {
+        if (auto mine = symbol(name)) return mine;
+        return staged.symbol(name);
+    });
+    if (!tooCostly.empty()) {
+        staged.symbols_.clear();
+        return failure(packageName + ": " + tooCostly);
+    }
+    adopt(staged);
+    return {};
+}
+
+std::string Library::checkInstances(const std::vector<std::string>& names,
+                                    const std::function<SymbolPtr(const std::string&)>& find) {
+    InstanceCounter counter(find);
+    for (auto& name : names) {
+        InstanceCost cost = counter.of(name);
+        if (counter.exhausted())
+            return "symbol " + inQuotes(name) + ": its instances take too long to count (they refer round in circles)";
+        if (cost.depth > kMaxInstanceDepth)
+            return "symbol " + inQuotes(name) + " nests symbols more than " + std::to_string(kMaxInstanceDepth) +
+                   " deep";
+        if (cost.objects > kMaxInstanceObjects)
+            return "symbol " + inQuotes(name) + " would build more than " + std::to_string(kMaxInstanceObjects) +
+                   " display objects";
+    }
+    return {};
 }
 
 void Library::adopt(Library& staged) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -34,6 +35,9 @@ public:
     Result loadPackageFolder(const std::string& dir);
     // Registers the symbols of a staged library (first definitions stay).
     void adopt(Library& staged);
+    // The same for a package, refused as a whole (named packageName in the
+    // error) when one of its symbols would build too much.
+    Result adopt(Library& staged, const std::string& packageName);
 
     bool has(const std::string& name) const;
     // Null when absent.
@@ -47,6 +51,10 @@ public:
     void clear();
 
 private:
+    // Empty when every symbol of names keeps within the instance limits
+    // (rt/assets/InstanceCost.h), else what the first one beyond them does.
+    static std::string checkInstances(const std::vector<std::string>& names,
+                                      const std::function<SymbolPtr(const std::string&)>& find);
     std::unordered_map<std::string, SymbolPtr> symbols_;
 };
 

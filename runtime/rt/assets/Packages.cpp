@@ -10,6 +10,7 @@
 #include "rt/core/MainQueue.h"
 #include "rt/core/Trace.h"
 #include "rt/net/Http.h"
+#include "rt/net/Url.h"
 
 namespace fs = std::filesystem;
 
@@ -34,14 +35,11 @@ bool validName(const std::string& name) {
     return true;
 }
 
-std::string hostOf(const std::string& url) {
-    auto scheme = url.find("://");
-    if (scheme == std::string::npos) return {};
-    size_t start = scheme + 3;
-    size_t end = url.find_first_of("/?#", start);
-    std::string authority = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (authority.find('@') != std::string::npos) return {};  // no credentials in package addresses
-    return authority;
+// https on the configured server's host only; no credentials in the address.
+bool allowedPackageUrl(const std::string& url) {
+    UrlOrigin package, server;
+    return parseHttpUrl(url, package) && parseHttpUrl(Http::server(), server) && package.scheme == "https" &&
+           server.scheme == "https" && !package.credentials && package.sameHost(server);
 }
 
 // Delivers on the next frame, or keeps the work back while loads are held.
@@ -109,15 +107,12 @@ PackageLoadPtr Packages::load(const std::string& name) {
 
 PackageLoadPtr Packages::loadUrl(const std::string& url) {
     auto load = std::make_shared<PackageLoad>(url);
-    std::string host = hostOf(url);
-    bool allowed = url.rfind("https://", 0) == 0 && !host.empty() && host == hostOf(Http::server()) &&
-                   Http::server().rfind("https://", 0) == 0;
-    if (!allowed) {
+    if (!allowedPackageUrl(url)) {
         MainQueue::post([load] { load->finish(false, "package address refused: " + load->name()); });
         return load;
     }
     schedule(load, [load] {
-        auto request = Http::instance().get(load->name(), HttpFormat::Binary);
+        auto request = Http::instance().get(load->name(), HttpFormat::Binary, Packages::kMaxRemoteBytes);
         auto& transfers = state().transfers;
         transfers.push_back(request);
         // Listeners hold the request weakly: the transfer list alone keeps it.
@@ -134,7 +129,7 @@ PackageLoadPtr Packages::loadUrl(const std::string& url) {
             } else {
                 Library staged;
                 Library::Result r = staged.loadJson(body, load->name());
-                if (r) Library::instance().adopt(staged);
+                if (r) r = Library::instance().adopt(staged, "package " + load->name());
                 load->finish(r.ok, r.error);
             }
             done();

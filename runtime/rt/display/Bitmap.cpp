@@ -3,6 +3,8 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "rt/core/Trace.h"
@@ -11,9 +13,25 @@
 namespace rt {
 namespace {
 
-// Largest side and pixel count accepted; beyond this a request is a fault.
-constexpr int kMaxSide = 16384;
-constexpr int64_t kMaxPixels = int64_t(64) << 20;
+cairo_status_t readStream(void* closure, unsigned char* data, unsigned int length) {
+    return std::fread(data, 1, length, static_cast<std::FILE*>(closure)) == length ? CAIRO_STATUS_SUCCESS
+                                                                                   : CAIRO_STATUS_READ_ERROR;
+}
+
+// Width and height from the IHDR chunk that must open every PNG file.
+bool pngHeaderSize(std::FILE* f, int64_t& width, int64_t& height) {
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    unsigned char h[24];
+    if (std::fread(h, 1, sizeof h, f) != sizeof h || std::memcmp(h, kSignature, 8) != 0 ||
+        std::memcmp(h + 12, "IHDR", 4) != 0)
+        return false;
+    auto be32 = [](const unsigned char* p) {
+        return int64_t(uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]));
+    };
+    width = be32(h + 16);
+    height = be32(h + 20);
+    return true;
+}
 
 uint32_t premultiply(uint32_t argb) {
     uint32_t a = argb >> 24;
@@ -30,8 +48,7 @@ cairo_surface_t* wrapPixels(const BitmapData& b) {
 }  // namespace
 
 BitmapData::BitmapData(int width, int height, uint32_t argb) : width_(width), height_(height) {
-    if (width_ < 1 || height_ < 1 || width_ > kMaxSide || height_ > kMaxSide ||
-        int64_t(width_) * height_ > kMaxPixels) {
+    if (!sizeAllowed(width_, height_)) {
         trace("[BitmapData] size " + std::to_string(width) + "x" + std::to_string(height) + " out of range; using 1x1");
         width_ = height_ = 1;
     }
@@ -83,7 +100,25 @@ void BitmapData::touch() {
 }
 
 std::shared_ptr<BitmapData> BitmapData::loadPng(const std::string& path) {
-    cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        trace("[BitmapData] cannot read PNG \"" + path + "\": " + std::strerror(errno));
+        return nullptr;
+    }
+    int64_t hw = 0, hh = 0;
+    if (!pngHeaderSize(f, hw, hh)) {
+        trace("[BitmapData] cannot read PNG \"" + path + "\": not a PNG file");
+        std::fclose(f);
+        return nullptr;
+    }
+    if (!sizeAllowed(hw, hh)) {
+        trace("[BitmapData] PNG \"" + path + "\" is too large (" + std::to_string(hw) + "x" + std::to_string(hh) + ")");
+        std::fclose(f);
+        return nullptr;
+    }
+    std::rewind(f);
+    cairo_surface_t* png = cairo_image_surface_create_from_png_stream(readStream, f);
+    std::fclose(f);
     cairo_status_t status = cairo_surface_status(png);
     if (status != CAIRO_STATUS_SUCCESS) {
         trace("[BitmapData] cannot read PNG \"" + path + "\": " + cairo_status_to_string(status));
@@ -91,8 +126,8 @@ std::shared_ptr<BitmapData> BitmapData::loadPng(const std::string& path) {
         return nullptr;
     }
     int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
-    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide || int64_t(w) * h > kMaxPixels) {
-        trace("[BitmapData] PNG \"" + path + "\" is too large (" + std::to_string(w) + "x" + std::to_string(h) + ")");
+    if (w != hw || h != hh) {
+        trace("[BitmapData] PNG \"" + path + "\" is not the size its header gives");
         cairo_surface_destroy(png);
         return nullptr;
     }

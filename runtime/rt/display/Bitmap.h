@@ -37,7 +37,15 @@ public:
     uint64_t version() const { return version_; }
     void touch();
 
-    // Reads a PNG file; null (with a trace) when unreadable.
+    // Largest side and pixel count a bitmap may have.
+    static constexpr int kMaxSide = 16384;
+    static constexpr int64_t kMaxPixels = int64_t(64) << 20;
+    static bool sizeAllowed(int64_t width, int64_t height) {
+        return width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
+    }
+
+    // Reads a PNG file; null (with a trace) when unreadable. The size in its
+    // header is checked before anything is decoded.
     static std::shared_ptr<BitmapData> loadPng(const std::string& path);
     bool savePng(const std::string& path) const;
 

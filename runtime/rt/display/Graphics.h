@@ -58,8 +58,11 @@ public:
     Path& ellipse(double cx, double cy, double rx, double ry);
     Path& polygon(const std::vector<Point>& pts);
     // SVG path data (M L H V C S Q T A Z, absolute and relative). Returns
-    // false with a message on malformed data; the path is then left empty.
-    bool appendSvg(const std::string& data, std::string* error = nullptr);
+    // false with a message on malformed data, on a coordinate or radius
+    // beyond +-maxCoord, or on an arc whose numbers overflow; nothing is
+    // appended then.
+    bool appendSvg(const std::string& data, std::string* error = nullptr, double maxCoord = kMaxSvgCoord);
+    static constexpr double kMaxSvgCoord = 1e6;
 
     bool empty() const { return cmds.empty(); }
 };

@@ -100,12 +100,14 @@ struct SvgReader {
     }
 };
 
-// Endpoint arc to cubic curves (SVG implementation notes, F.6).
-void arcTo(Path& p, double x0, double y0, double rx, double ry, double angleDeg, bool large, bool sweep, double x,
+// Endpoint arc to cubic curves (SVG implementation notes, F.6). False when
+// the numbers overflow (radii tiny next to the distance), before anything
+// non-finite is drawn or counted.
+bool arcTo(Path& p, double x0, double y0, double rx, double ry, double angleDeg, bool large, bool sweep, double x,
            double y) {
     if (rx == 0 || ry == 0 || (x0 == x && y0 == y)) {
         p.lineTo(x, y);
-        return;
+        return true;
     }
     rx = std::fabs(rx);
     ry = std::fabs(ry);
@@ -130,6 +132,9 @@ void arcTo(Path& p, double x0, double y0, double rx, double ry, double angleDeg,
     double dt = angle((x1 - cxp) / rx, (y1 - cyp) / ry, (-x1 - cxp) / rx, (-y1 - cyp) / ry);
     if (!sweep && dt > 0) dt -= 2 * std::numbers::pi;
     if (sweep && dt < 0) dt += 2 * std::numbers::pi;
+    if (!std::isfinite(dt) || !std::isfinite(t1) || !std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(rx) ||
+        !std::isfinite(ry))
+        return false;
     int segs = static_cast<int>(std::ceil(std::fabs(dt) / (std::numbers::pi / 2)));
     double step = dt / segs, k = 4.0 / 3.0 * std::tan(step / 4);
     for (int n = 0; n < segs; ++n) {
@@ -143,13 +148,16 @@ void arcTo(Path& p, double x0, double y0, double rx, double ry, double angleDeg,
         map(e1x - k * e1y, e1y + k * e1x, c1x, c1y);
         map(e2x + k * e2y, e2y - k * e2x, c2x, c2y);
         map(e2x, e2y, ex, ey);
+        for (double v : {c1x, c1y, c2x, c2y, ex, ey})
+            if (!std::isfinite(v)) return false;
         p.cubicTo(c1x, c1y, c2x, c2y, ex, ey);
     }
+    return true;
 }
 
 }  // namespace
 
-bool Path::appendSvg(const std::string& data, std::string* error) {
+bool Path::appendSvg(const std::string& data, std::string* error, double maxCoord) {
     Path out;
     SvgReader r{data};
     char cmd = 0;
@@ -179,6 +187,12 @@ bool Path::appendSvg(const std::string& data, std::string* error) {
                 if (!r.number(v[k])) return false;
             return true;
         };
+        // Absolute points, relative ones once added up, and radii.
+        auto within = [&](std::initializer_list<double> values) {
+            for (double value : values)
+                if (!(std::fabs(value) <= maxCoord)) return false;
+            return true;
+        };
         switch (op) {
             case 'Z':
                 out.close();
@@ -187,6 +201,7 @@ bool Path::appendSvg(const std::string& data, std::string* error) {
                 break;
             case 'M':
                 if (!read(2)) return fail("bad moveto");
+                if (!within({ox + v[0], oy + v[1]})) return fail("coordinate out of range");
                 cx = sx = ox + v[0];
                 cy = sy = oy + v[1];
                 out.moveTo(cx, cy);
@@ -194,22 +209,27 @@ bool Path::appendSvg(const std::string& data, std::string* error) {
                 break;
             case 'L':
                 if (!read(2)) return fail("bad lineto");
+                if (!within({ox + v[0], oy + v[1]})) return fail("coordinate out of range");
                 cx = ox + v[0];
                 cy = oy + v[1];
                 out.lineTo(cx, cy);
                 break;
             case 'H':
                 if (!read(1)) return fail("bad horizontal lineto");
+                if (!within({ox + v[0]})) return fail("coordinate out of range");
                 cx = ox + v[0];
                 out.lineTo(cx, cy);
                 break;
             case 'V':
                 if (!read(1)) return fail("bad vertical lineto");
+                if (!within({oy + v[0]})) return fail("coordinate out of range");
                 cy = oy + v[0];
                 out.lineTo(cx, cy);
                 break;
             case 'C':
                 if (!read(6)) return fail("bad curveto");
+                if (!within({ox + v[0], oy + v[1], ox + v[2], oy + v[3], ox + v[4], oy + v[5]}))
+                    return fail("coordinate out of range");
                 out.cubicTo(ox + v[0], oy + v[1], ox + v[2], oy + v[3], ox + v[4], oy + v[5]);
                 lcx = ox + v[2];
                 lcy = oy + v[3];
@@ -218,6 +238,7 @@ bool Path::appendSvg(const std::string& data, std::string* error) {
                 break;
             case 'S': {
                 if (!read(4)) return fail("bad smooth curveto");
+                if (!within({ox + v[0], oy + v[1], ox + v[2], oy + v[3]})) return fail("coordinate out of range");
                 double c1x = cx, c1y = cy;
                 if (lastOp == 'C' || lastOp == 'S') {
                     c1x = 2 * cx - lcx;
@@ -232,6 +253,7 @@ bool Path::appendSvg(const std::string& data, std::string* error) {
             }
             case 'Q':
                 if (!read(4)) return fail("bad quadratic curveto");
+                if (!within({ox + v[0], oy + v[1], ox + v[2], oy + v[3]})) return fail("coordinate out of range");
                 out.quadTo(ox + v[0], oy + v[1], ox + v[2], oy + v[3]);
                 lcx = ox + v[0];
                 lcy = oy + v[1];
@@ -240,6 +262,7 @@ bool Path::appendSvg(const std::string& data, std::string* error) {
                 break;
             case 'T': {
                 if (!read(2)) return fail("bad smooth quadratic curveto");
+                if (!within({ox + v[0], oy + v[1]})) return fail("coordinate out of range");
                 double qx = cx, qy = cy;
                 if (lastOp == 'Q' || lastOp == 'T') {
                     qx = 2 * cx - lcx;
@@ -257,7 +280,8 @@ bool Path::appendSvg(const std::string& data, std::string* error) {
                     !r.number(v[5]) || !r.number(v[6]))
                     return fail("bad arc");
                 double x = ox + v[5], y = oy + v[6];
-                arcTo(out, cx, cy, v[0], v[1], v[2], v[3] != 0, v[4] != 0, x, y);
+                if (!within({v[0], v[1], x, y}) || !(std::fabs(v[2]) <= 36000)) return fail("arc out of range");
+                if (!arcTo(out, cx, cy, v[0], v[1], v[2], v[3] != 0, v[4] != 0, x, y)) return fail("arc out of range");
                 cx = x;
                 cy = y;
                 break;

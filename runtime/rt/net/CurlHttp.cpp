@@ -1,9 +1,11 @@
 #include "rt/net/CurlHttp.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "rt/core/MainQueue.h"
 #include "rt/net/CurlSupport.h"
+#include "rt/net/Url.h"
 
 namespace rt {
 
@@ -86,8 +88,9 @@ Outcome transfer(const std::shared_ptr<Job>& job) {
     char errorText[CURL_ERROR_SIZE] = {0};
     ProgressContext progress{job};
     const HttpOptions& o = job->options;
-    curl::secure(h, o.maxRedirects, o.connectTimeoutMs, o.totalTimeoutMs);
-    curl_easy_setopt(h, CURLOPT_URL, job->url.c_str());
+    // Redirects are followed here, one hop at a time, so that each hop is
+    // checked: curl itself follows none.
+    curl::secure(h, 0, o.connectTimeoutMs, o.totalTimeoutMs);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onData);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, job.get());
@@ -95,9 +98,33 @@ Outcome transfer(const std::shared_ptr<Job>& job) {
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, &progress);
     curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(o.maxBodyBytes));
-    CURLcode rc = curl_easy_perform(h);
+    std::string url = job->url;
+    CURLcode rc = CURLE_OK;
     long status = 0;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    for (long hops = 0;; ++hops) {
+        job->body.clear();
+        curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+        rc = curl_easy_perform(h);
+        status = 0;
+        curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+        char* next = nullptr;
+        if (rc != CURLE_OK || status < 300 || status >= 400 ||
+            curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &next) != CURLE_OK || !next)
+            break;
+        if (hops >= o.maxRedirects) {
+            out.status = int(status);
+            out.message = "more than " + std::to_string(o.maxRedirects) + " redirects";
+            curl_easy_cleanup(h);
+            return out;
+        }
+        if (!redirectAllowed(url, next)) {
+            out.status = int(status);
+            out.message = "redirect refused (another host, or from https to http)";
+            curl_easy_cleanup(h);
+            return out;
+        }
+        url = next;
+    }
     curl_easy_cleanup(h);
     out.status = int(status);
     if (rc == CURLE_OK) {
@@ -156,11 +183,12 @@ void CurlHttp::reap() {
     }
 }
 
-HttpRequestPtr CurlHttp::get(const std::string& url, HttpFormat format) {
-    auto request = std::make_shared<HttpRequest>(url, format);
+HttpRequestPtr CurlHttp::get(const std::string& url, HttpFormat format, size_t maxBytes) {
+    auto request = std::make_shared<HttpRequest>(url, format, maxBytes);
     auto job = std::make_shared<Job>();
     job->url = url;
     job->options = options_;
+    if (maxBytes != 0) job->options.maxBodyBytes = std::min(job->options.maxBodyBytes, maxBytes);
     job->request = request;
     job->abandoned = request->abandoned();
     std::lock_guard<std::mutex> lock(mutex_);

@@ -21,12 +21,13 @@ struct HttpOptions {
 };
 
 // GETs over libcurl, each on a worker thread of its own. Certificates are
-// always verified; only http and https are spoken, also on redirects.
+// always verified; only http and https are spoken. A redirect is followed
+// only to the same host and never from https to http.
 class CurlHttp : public Http {
 public:
     explicit CurlHttp(HttpOptions options = {});
     ~CurlHttp() override;
-    HttpRequestPtr get(const std::string& url, HttpFormat format = HttpFormat::Text) override;
+    HttpRequestPtr get(const std::string& url, HttpFormat format = HttpFormat::Text, size_t maxBytes = 0) override;
 
     struct Job;
 

@@ -32,8 +32,10 @@ public:
     void on(std::string urlPrefix, FakeReply reply) { rules_.push_back({std::move(urlPrefix), std::move(reply)}); }
     // For URLs no rule matches; an I/O error unless set.
     void setDefault(FakeReply reply) { default_ = std::move(reply); }
-    HttpRequestPtr get(const std::string& url, HttpFormat format = HttpFormat::Text) override;
+    HttpRequestPtr get(const std::string& url, HttpFormat format = HttpFormat::Text, size_t maxBytes = 0) override;
     const std::vector<std::string>& requests() const { return requests_; }
+    // The body limit each request was made with, in the order of requests().
+    const std::vector<size_t>& limits() const { return limits_; }
 
 private:
     struct Rule {
@@ -43,6 +45,7 @@ private:
     std::vector<Rule> rules_;
     FakeReply default_;
     std::vector<std::string> requests_;
+    std::vector<size_t> limits_;
 };
 
 }  // namespace rt

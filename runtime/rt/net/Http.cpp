@@ -4,6 +4,7 @@
 
 #include "rt/core/Trace.h"
 #include "rt/net/CurlHttp.h"
+#include "rt/net/Url.h"
 
 namespace rt {
 namespace {
@@ -17,7 +18,8 @@ std::string& serverBase() {
 }
 }  // namespace
 
-HttpRequest::HttpRequest(std::string url, HttpFormat format) : url_(std::move(url)), format_(format) {}
+HttpRequest::HttpRequest(std::string url, HttpFormat format, size_t maxBytes)
+    : url_(std::move(url)), format_(format), maxBytes_(maxBytes) {}
 
 HttpRequest::~HttpRequest() {
     abandoned_->store(true);
@@ -71,18 +73,26 @@ void Http::install(std::shared_ptr<Http> http) {
     current() = http ? std::move(http) : std::make_shared<CurlHttp>();
 }
 
+std::string Http::serverProblem(const std::string& base) {
+    UrlOrigin origin;
+    if (!parseHttpUrl(base, origin)) return "needs http:// or https:// and a host";
+    if (origin.credentials) return "must not carry a user name or password";
+    if (base.find_first_of(" \t\r\n?#") != std::string::npos) return "must have no spaces, query or fragment";
+    if (base.size() > 2048) return "is longer than 2048 characters";
+    return {};
+}
+
 bool Http::setServer(const std::string& base) {
     if (base.empty()) {
         serverBase().clear();
         return true;
     }
-    bool schemeOk = base.rfind("https://", 0) == 0 || base.rfind("http://", 0) == 0;
-    bool clean = base.find_first_of(" \t\r\n?#") == std::string::npos;
-    if (!schemeOk || !clean || base.size() > 2048) {
-        trace("http: server address refused (needs http:// or https://, no query): " + base.substr(0, 120));
+    std::string problem = serverProblem(base);
+    if (!problem.empty()) {
+        trace("http: server address refused (" + problem + "): " + base.substr(0, 120));
         return false;
     }
-    serverBase() = base;
+    serverBase() = lowerScheme(base);
     while (serverBase().size() > 8 && serverBase().back() == '/') serverBase().pop_back();
     return true;
 }

@@ -36,11 +36,13 @@ enum class HttpFormat { Text, Binary };
 // cancelled request is never called back, whatever arrives later.
 class HttpRequest : public EventDispatcher {
 public:
-    HttpRequest(std::string url, HttpFormat format);
+    HttpRequest(std::string url, HttpFormat format, size_t maxBytes = 0);
     ~HttpRequest() override;
 
     const std::string& url() const { return url_; }
     HttpFormat format() const { return format_; }
+    // The most body bytes this request takes; 0 leaves it to the backend.
+    size_t maxBytes() const { return maxBytes_; }
     // True once it completed, failed or was cancelled.
     bool finished() const { return finished_; }
     void cancel();
@@ -54,6 +56,7 @@ public:
 private:
     std::string url_;
     HttpFormat format_;
+    size_t maxBytes_ = 0;
     bool finished_ = false;
     std::shared_ptr<std::atomic<bool>> abandoned_ = std::make_shared<std::atomic<bool>>(false);
 };
@@ -77,15 +80,20 @@ private:
 class Http {
 public:
     virtual ~Http() = default;
-    virtual HttpRequestPtr get(const std::string& url, HttpFormat format = HttpFormat::Text) = 0;
+    // maxBytes ends the transfer as an I/O error once the body would grow
+    // beyond it (0: the backend's own cap).
+    virtual HttpRequestPtr get(const std::string& url, HttpFormat format = HttpFormat::Text, size_t maxBytes = 0) = 0;
 
     static Http& instance();
     // Null restores the libcurl backend.
     static void install(std::shared_ptr<Http> http);
 
     // The maker's server base address ("https://host/path"). Only http and
-    // https are taken ("" clears it); anything else is traced and ignored.
+    // https with a host and no credentials are taken, the scheme in any case
+    // ("" clears it); anything else is traced and ignored.
     static bool setServer(const std::string& base);
+    // Why setServer would refuse base; empty when it would take it.
+    static std::string serverProblem(const std::string& base);
     static const std::string& server();
     // server() joined with path by exactly one '/'.
     static UrlBuilder endpoint(std::string_view path);

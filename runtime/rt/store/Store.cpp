@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
@@ -45,14 +47,59 @@ bool writeAll(int fd, const std::string& data) {
     return true;
 }
 
-// Makes the rename itself durable.
-void syncFolder(const std::string& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+// Errors that say the record itself cannot be read, as opposed to the
+// process running short of something for a moment.
+bool recordUnreadable(int error) {
+    return error != EMFILE && error != ENFILE && error != ENOMEM && error != EINTR && error != EAGAIN;
+}
+
+// ".NAME.tmp.PID.N", as write() names its temporary files; pid is the writer.
+bool temporaryOf(const std::string& file, const std::string& name, long& pid) {
+    std::string prefix = "." + name + ".tmp.";
+    if (file.compare(0, prefix.size(), prefix) != 0) return false;
+    std::string rest = file.substr(prefix.size());
+    auto dot = rest.find('.');
+    if (dot == 0 || dot == std::string::npos || dot + 1 == rest.size()) return false;
+    auto digits = [](const std::string& t) {
+        return std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c); });
+    };
+    if (!digits(rest.substr(0, dot)) || !digits(rest.substr(dot + 1)) || dot > 9) return false;
+    pid = std::stol(rest.substr(0, dot));
+    return true;
 }
 }  // namespace
+
+bool FileStore::syncFolder(std::string& why) {
+    int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        why = errnoText();
+        if (fd >= 0) ::close(fd);
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+void FileStore::removeStaleTemporaries(const std::string& name) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        long pid = 0;
+        if (!temporaryOf(it->path().filename().string(), name, pid)) continue;
+        // This process writes nothing while it reads; another one may be
+        // writing its own temporary right now, unless it is gone.
+        bool stale = pid == long(::getpid()) || (::kill(pid_t(pid), 0) != 0 && errno == ESRCH);
+        if (stale && ::unlink(it->path().c_str()) == 0) trace("store: removed " + it->path().string());
+    }
+}
+
+void FileStore::keepAside(const std::string& name, const std::string& why) {
+    // Kept for a look, and so that no later read trips on it again.
+    std::string file = path(name);
+    std::string aside = file + ".damaged";
+    std::error_code ec;
+    fs::rename(file, aside, ec);
+    trace("store: record \"" + name + "\" is " + why + ", moved to " + aside + (ec ? " failed: " + ec.message() : ""));
+}
 
 bool Store::validName(const std::string& name) {
     if (name.empty() || name.size() > kMaxNameLength || name[0] == '.') return false;
@@ -89,19 +136,36 @@ std::string FileStore::path(const std::string& name) const {
 
 nlohmann::json FileStore::read(const std::string& name) {
     if (!checkName(name, "read")) return nullptr;
+    removeStaleTemporaries(name);
     std::string file = path(name);
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Never blocks: a pipe or device at the record's path is no record.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        if (errno != ENOENT) trace("store: cannot read " + file + ": " + errnoText());
+        if (errno == ENOENT) return nullptr;
+        std::string why = errnoText();
+        if (recordUnreadable(errno))
+            keepAside(name, "unreadable (" + why + ")");
+        else
+            trace("store: cannot read " + file + ": " + why);
+        return nullptr;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        keepAside(name, "not a regular file");
         return nullptr;
     }
     std::string text;
     char buf[8192];
     bool tooLarge = false, failed = false;
+    int readErrno = 0;
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) failed = true;
+        if (n < 0) {
+            failed = true;
+            readErrno = errno;
+        }
         if (n <= 0) break;
         text.append(buf, size_t(n));
         if (text.size() > kMaxRecordBytes) {
@@ -111,17 +175,16 @@ nlohmann::json FileStore::read(const std::string& name) {
     }
     ::close(fd);
     if (failed) {
-        trace("store: cannot read " + file + ": " + errnoText());
+        std::string why = std::strerror(readErrno);
+        if (recordUnreadable(readErrno))
+            keepAside(name, "unreadable (" + why + ")");
+        else
+            trace("store: cannot read " + file + ": " + why);
         return nullptr;
     }
     auto parsed = tooLarge ? Json::Parsed{nullptr, "larger than the record limit"} : Json::parse(text);
     if (parsed.ok()) return parsed.value;
-    // Kept aside for a look, and so that no later read trips on it again.
-    std::string aside = file + ".damaged";
-    std::error_code ec;
-    fs::rename(file, aside, ec);
-    trace("store: record \"" + name + "\" is damaged (" + parsed.error + "), moved to " + aside +
-          (ec ? " failed: " + ec.message() : ""));
+    keepAside(name, "damaged (" + parsed.error + ")");
     return nullptr;
 }
 
@@ -167,7 +230,11 @@ bool FileStore::write(const std::string& name, const nlohmann::json& value) {
         trace("store: record \"" + name + "\" not written: " + why);
         return false;
     }
-    syncFolder(folder_);
+    // Until the folder is synced the rename may not survive a power cut.
+    if (!syncFolder(why)) {
+        trace("store: record \"" + name + "\" not written: cannot sync folder " + folder_ + ": " + why);
+        return false;
+    }
     return true;
 }
 

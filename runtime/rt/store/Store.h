@@ -26,9 +26,11 @@ public:
 };
 
 // One JSON file per record in a folder. Writes go to a temporary file that is
-// synced and then renamed over the record, so a record is either the old or
-// the new value, never half of one. A record that does not parse is moved
-// aside to "<name>.json.damaged" and reads as absent.
+// synced and then renamed over the record, and the folder is synced, so a
+// record is either the old or the new value, never half of one. A record that
+// does not parse, cannot be read or is not a regular file is moved aside to
+// "<name>.json.damaged" and reads as absent. Reading a record removes the
+// temporary files that interrupted writes of it left behind.
 class FileStore : public Store {
 public:
     static constexpr size_t kMaxRecordBytes = 1 << 20;
@@ -42,8 +44,14 @@ public:
     // ~/.local/share, each with "playhall").
     static std::string defaultFolder();
 
+protected:
+    // fsync of the folder after a rename; false with the reason on failure.
+    virtual bool syncFolder(std::string& why);
+
 private:
     std::string path(const std::string& name) const;
+    void removeStaleTemporaries(const std::string& name);
+    void keepAside(const std::string& name, const std::string& why);
     std::string folder_;
 };
 

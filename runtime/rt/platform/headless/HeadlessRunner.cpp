@@ -73,6 +73,11 @@ bool HeadlessRunner::writeShot(const std::string& file, std::string& error) {
     std::filesystem::path path = outPath(file);
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    if (!BitmapData::sizeAllowed(stage_.stageWidth(), stage_.stageHeight())) {
+        error = "a stage of " + std::to_string(stage_.stageWidth()) + "x" + std::to_string(stage_.stageHeight()) +
+                " is larger than a shot can be (" + std::to_string(BitmapData::kMaxPixels) + " pixels)";
+        return false;
+    }
     BitmapData screen(stage_.stageWidth(), stage_.stageHeight());
     Renderer::shared().renderStage(stage_, screen);
     if (!screen.savePng(path.string())) {

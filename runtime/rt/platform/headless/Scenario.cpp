@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "rt/input/PointerEvent.h"
@@ -277,6 +279,35 @@ bool splitScenarioLine(const std::string& line, std::vector<std::string>& words,
     return true;
 }
 
+bool readScenarioFile(const std::string& path, std::string& text, std::string& error) {
+    text.clear();
+    std::error_code ec;
+    auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        error = "cannot read the script " + path;
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        error = "the script " + path + " is not a file";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    char buf[65536];
+    while (in) {
+        in.read(buf, sizeof buf);
+        text.append(buf, size_t(in.gcount()));
+        if (text.size() > kMaxScenarioBytes) {
+            error = "the script " + path + " is larger than " + std::to_string(kMaxScenarioBytes) + " bytes";
+            return false;
+        }
+    }
+    if (in.bad() || !in.eof()) {
+        error = "cannot read the script " + path;
+        return false;
+    }
+    return true;
+}
+
 bool parseScenario(const std::string& text, std::vector<ScenarioStep>& steps, std::string& error) {
     steps.clear();
     std::istringstream in(text);
@@ -286,6 +317,11 @@ bool parseScenario(const std::string& text, std::vector<ScenarioStep>& steps, st
     while (std::getline(in, raw)) {
         ++number;
         std::string why;
+        // A NUL would cut a word short wherever it is used as a C string.
+        if (raw.find('\0') != std::string::npos) {
+            error = std::to_string(number) + ": NUL byte in the line";
+            return false;
+        }
         if (!splitScenarioLine(raw, words, why)) {
             error = std::to_string(number) + ": " + why;
             return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -52,6 +53,13 @@ struct ScenarioStep {
     std::string file;
     std::vector<std::string> texts;
 };
+
+// A scenario file is a regular file of at most this many bytes.
+constexpr size_t kMaxScenarioBytes = size_t(4) << 20;
+
+// Reads a scenario file; false with a message when it is not a regular file,
+// cannot be read or is larger than kMaxScenarioBytes.
+bool readScenarioFile(const std::string& path, std::string& text, std::string& error);
 
 // Splits a scenario into checked steps. On a malformed line returns false
 // with a message "LINE: what is wrong"; nothing is run then.
