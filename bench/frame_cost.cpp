@@ -10,12 +10,12 @@
 #include <memory>
 #include <vector>
 
-#include "rt/frame/FrameLoop.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/CairoPath.h"
 #include "rt/display/Container.h"
 #include "rt/display/Stage.h"
 #include "rt/events/Event.h"
+#include "rt/frame/FrameLoop.h"
 #include "rt/render/Renderer.h"
 
 using namespace rt;

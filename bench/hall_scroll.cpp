@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "MouseTouch.h"
-#include "rt/frame/FrameLoop.h"
-#include "rt/assets/Library.h"
-#include "rt/audio/FakeAudio.h"
 #include "controller/ScreenSolution.h"
 #include "core/Ticker.h"
+#include "rt/assets/Library.h"
+#include "rt/audio/FakeAudio.h"
 #include "rt/device/Device.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/Container.h"
 #include "rt/display/Stage.h"
+#include "rt/frame/FrameLoop.h"
 #include "rt/registry/ClassRegistry.h"
 #include "rt/render/Renderer.h"
 #include "rt/time/Clock.h"

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "rt/core/Object.h"
 #include "core/TickInfo.h"
+#include "rt/core/Object.h"
 
 // The remote ad configuration. Answers each init exactly once: with the
 // configuration, or with none. This build has no ad network to configure, so

@@ -2,10 +2,10 @@
 
 #include "MouseTouch.h"
 #include "controller/ScreenSolution.h"
+#include "log.h"
 #include "rt/display/DisplayObject.h"
 #include "rt/display/Stage.h"
 #include "rt/input/PointerEvent.h"
-#include "log.h"
 #include "rt/time/Clock.h"
 #include "vo/GameData.h"
 

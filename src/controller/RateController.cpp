@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "rt/device/Device.h"
 #include "log.h"
+#include "rt/device/Device.h"
 
 namespace controller {
 namespace {

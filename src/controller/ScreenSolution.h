@@ -2,8 +2,8 @@
 #include <functional>
 #include <string>
 
-#include "rt/core/Geometry.h"
 #include "core/Listener.h"
+#include "rt/core/Geometry.h"
 
 namespace rt {
 class DisplayObject;

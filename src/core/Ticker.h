@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/Listener.h"
-#include "rt/core/Object.h"
 #include "core/TickInfo.h"
+#include "rt/core/Object.h"
 #include "rt/events/EventDispatcher.h"
 
 namespace core {

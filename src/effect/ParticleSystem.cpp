@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "log.h"
 #include "rt/core/Trace.h"
 #include "rt/events/Event.h"
-#include "log.h"
 #include "rt/time/Clock.h"
 #include "rt/time/Random.h"
 #include "rt/timeline/MovieClip.h"

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "rt/display/Container.h"
 #include "effect/Particle.h"
+#include "rt/display/Container.h"
 
 namespace rt {
 class Event;

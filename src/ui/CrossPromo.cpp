@@ -3,9 +3,9 @@
 #include "MouseTouch.h"
 #include "controller/AutoResize.h"
 #include "controller/GDTController.h"
+#include "log.h"
 #include "rt/display/Graphics.h"
 #include "rt/input/PointerEvent.h"
-#include "log.h"
 
 namespace ui {
 

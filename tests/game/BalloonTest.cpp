@@ -9,10 +9,10 @@
 
 #include "GameContent.h"
 #include "ItemFixture.h"
+#include "controller/sound/SoundCtrller.h"
 #include "rt/assets/Library.h"
 #include "rt/audio/Audio.h"
 #include "rt/audio/FakeAudio.h"
-#include "controller/sound/SoundCtrller.h"
 #include "rt/registry/ClassRegistry.h"
 #include "ui/base/BaseFloor.h"
 #include "ui/base/DropContainer.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "rt/display/Container.h"
 #include "events/DragEvent.h"
 #include "events/ExEvent.h"
+#include "rt/display/Container.h"
 
 namespace {
 

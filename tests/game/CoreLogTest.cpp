@@ -4,9 +4,9 @@
 #include <string>
 
 #include "LogApp.h"
+#include "log.h"
 #include "rt/core/Trace.h"
 #include "rt/device/Analytics.h"
-#include "log.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "rt/frame/FrameLoop.h"
 #include "core/Ticker.h"
 #include "rt/display/Stage.h"
+#include "rt/frame/FrameLoop.h"
 #include "rt/time/Clock.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include "GameContent.h"
 #include "ItemFixture.h"
-#include "rt/assets/Library.h"
-#include "rt/audio/FakeAudio.h"
 #include "controller/sound/SoundCtrller.h"
 #include "events/ExEvent.h"
+#include "rt/assets/Library.h"
+#include "rt/audio/FakeAudio.h"
 #include "ui/base/Door.h"
 #include "vo/Constant.h"
 #include "vo/EnterStoreData.h"

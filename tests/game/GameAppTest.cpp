@@ -6,11 +6,11 @@
 
 #include "../support/game/ItemFixture.h"
 #include "DragRouter.h"
-#include "SceneScroller.h"
 #include "GameApp.h"
+#include "SceneScroller.h"
 #include "ZhuanChang.h"
-#include "rt/assets/Library.h"
 #include "events/ExEvent.h"
+#include "rt/assets/Library.h"
 #include "ui/base/BaseFloor.h"
 #include "ui/base/FoodItem.h"
 #include "ui/base/Person.h"

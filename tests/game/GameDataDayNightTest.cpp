@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "rt/audio/FakeAudio.h"
 #include "controller/sound/SoundCtrller.h"
 #include "core/DayNightListener.h"
+#include "rt/audio/FakeAudio.h"
 #include "rt/time/Clock.h"
 
 namespace {

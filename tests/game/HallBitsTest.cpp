@@ -7,8 +7,8 @@
 #include <string>
 
 #include "DragRouter.h"
-#include "SoundItemFixture.h"
 #include "GameApp.h"
+#include "SoundItemFixture.h"
 #include "rt/assets/Library.h"
 #include "rt/registry/ClassRegistry.h"
 #include "ui/aiqinhai/Donut4.h"

@@ -10,10 +10,10 @@
 
 #include "GameContent.h"
 #include "SceneryFixture.h"
-#include "rt/assets/Library.h"
 #include "core/DayNightListener.h"
-#include "rt/core/Trace.h"
 #include "events/ExEvent.h"
+#include "rt/assets/Library.h"
+#include "rt/core/Trace.h"
 #include "rt/registry/ClassRegistry.h"
 #include "rt/render/Renderer.h"
 #include "rt/timeline/MovieClip.h"

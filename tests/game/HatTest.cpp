@@ -7,8 +7,8 @@
 
 #include "GameContent.h"
 #include "SoundItemFixture.h"
-#include "rt/assets/Library.h"
 #include "controller/sound/SoundCtrller.h"
+#include "rt/assets/Library.h"
 #include "rt/registry/ClassRegistry.h"
 #include "ui/base/BookInHand.h"
 #include "ui/base/Cloth.h"

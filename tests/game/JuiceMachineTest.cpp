@@ -8,9 +8,9 @@
 
 #include "GameContent.h"
 #include "SoundItemFixture.h"
-#include "rt/assets/Library.h"
 #include "controller/sound/SoundCtrller.h"
 #include "events/ExEvent.h"
+#include "rt/assets/Library.h"
 #include "ui/supermarket/JuiceMachine.h"
 #include "vo/Constant.h"
 #include "vo/TouchedPointItem.h"

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "rt/anim/Tweens.h"
-#include "rt/frame/FrameLoop.h"
-#include "rt/audio/FakeAudio.h"
 #include "controller/sound/SoundCtrller.h"
 #include "core/DayNightListener.h"
+#include "rt/anim/Tweens.h"
+#include "rt/audio/FakeAudio.h"
 #include "rt/display/Stage.h"
+#include "rt/frame/FrameLoop.h"
 #include "rt/time/Clock.h"
 #include "ui/base/DayNight.h"
 

@@ -7,11 +7,11 @@
 
 #include "GameContent.h"
 #include "SceneryFixture.h"
-#include "rt/assets/Library.h"
 #include "controller/ScreenSolution.h"
 #include "core/DayNightListener.h"
-#include "rt/display/Bitmap.h"
 #include "events/ExEvent.h"
+#include "rt/assets/Library.h"
+#include "rt/display/Bitmap.h"
 #include "rt/render/Renderer.h"
 #include "rt/timeline/MovieClip.h"
 #include "ui/base/BaseLamp.h"

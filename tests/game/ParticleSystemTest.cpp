@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ItemFixture.h"
-#include "rt/core/Trace.h"
 #include "effect/ParticleSystem.h"
+#include "rt/core/Trace.h"
 
 using effect::ParticleSystem;
 

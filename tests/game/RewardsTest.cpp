@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "events/ExEvent.h"
 #include "rt/anim/Tweens.h"
-#include "rt/frame/FrameLoop.h"
 #include "rt/assets/Library.h"
 #include "rt/audio/Audio.h"
 #include "rt/audio/FakeAudio.h"
 #include "rt/display/Stage.h"
-#include "events/ExEvent.h"
+#include "rt/frame/FrameLoop.h"
 #include "rt/input/PointerEvent.h"
 #include "rt/input/PointerInput.h"
 #include "rt/time/Clock.h"

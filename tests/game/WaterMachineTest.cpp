@@ -9,8 +9,8 @@
 
 #include "GameContent.h"
 #include "SoundItemFixture.h"
-#include "rt/assets/Library.h"
 #include "controller/sound/SoundCtrller.h"
+#include "rt/assets/Library.h"
 #include "ui/f1/Cup.h"
 #include "ui/shiwai/TeaCup.h"
 #include "ui/shiwai/WaterMachine.h"

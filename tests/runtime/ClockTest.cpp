@@ -4,9 +4,9 @@
 
 #include "rt/anim/Tween.h"
 #include "rt/anim/Tweens.h"
-#include "rt/frame/FrameLoop.h"
 #include "rt/display/Stage.h"
 #include "rt/events/EventDispatcher.h"
+#include "rt/frame/FrameLoop.h"
 #include "rt/time/Clock.h"
 #include "rt/time/Random.h"
 #include "rt/time/Timers.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "rt/frame/FrameLoop.h"
 #include "rt/display/Container.h"
 #include "rt/display/Stage.h"
+#include "rt/frame/FrameLoop.h"
 #include "rt/input/PointerEvent.h"
 #include "rt/input/PointerInput.h"
 #include "rt/time/Clock.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "rt/frame/FrameLoop.h"
 #include "rt/assets/Library.h"
 #include "rt/audio/Audio.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Stage.h"
+#include "rt/frame/FrameLoop.h"
 #include "rt/registry/ClassRegistry.h"
 #include "rt/time/Clock.h"
 #include "rt/timeline/MovieClip.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "rt/app/App.h"
+#include "rt/display/Stage.h"
 #include "rt/frame/FrameLoop.h"
 #include "rt/frame/FramePacer.h"
-#include "rt/display/Stage.h"
 #include "rt/input/PointerInput.h"
 #include "rt/platform/headless/HeadlessRunner.h"
 #include "rt/platform/headless/Scenario.h"

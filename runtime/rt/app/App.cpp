@@ -8,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "rt/frame/FrameLoop.h"
 #include "rt/assets/Library.h"
 #include "rt/assets/Packages.h"
 #include "rt/audio/Audio.h"
@@ -17,6 +16,7 @@
 #include "rt/device/UrlOpener.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/Stage.h"
+#include "rt/frame/FrameLoop.h"
 #include "rt/input/PointerInput.h"
 #include "rt/net/FakeHttp.h"
 #include "rt/net/Http.h"

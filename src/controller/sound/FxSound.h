@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "rt/audio/Audio.h"
 #include "controller/sound/SoundCallback.h"
+#include "rt/audio/Audio.h"
 #include "rt/core/Object.h"
 
 namespace controller::sound {

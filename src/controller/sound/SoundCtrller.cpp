@@ -1,10 +1,10 @@
 #include "controller/sound/SoundCtrller.h"
 
-#include "rt/audio/Audio.h"
 #include "controller/sound/FxSound.h"
 #include "controller/sound/SoundIds.h"
 #include "core/DayNightListener.h"
 #include "log.h"
+#include "rt/audio/Audio.h"
 #include "rt/time/Random.h"
 
 namespace controller::sound {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "rt/core/Object.h"
 #include "core/TickInfo.h"
+#include "rt/core/Object.h"
 #include "rt/events/EventDispatcher.h"
 
 namespace rt {

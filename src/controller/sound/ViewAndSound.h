@@ -3,8 +3,8 @@
 #include <string>
 
 #include "controller/sound/ViewSoundItem.h"
-#include "rt/core/Object.h"
 #include "core/TickInfo.h"
+#include "rt/core/Object.h"
 
 namespace controller::sound {
 

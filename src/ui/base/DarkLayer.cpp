@@ -2,8 +2,8 @@
 
 #include "controller/ScreenSolution.h"
 #include "core/DayNightListener.h"
-#include "rt/display/Container.h"
 #include "log.h"
+#include "rt/display/Container.h"
 
 namespace ui::base {
 

@@ -1,7 +1,7 @@
 #include "ui/base/DayNight.h"
 
-#include "rt/anim/Tween.h"
 #include "core/DayNightListener.h"
+#include "rt/anim/Tween.h"
 
 namespace ui::base {
 

@@ -1,12 +1,12 @@
 #include "ui/base/Door.h"
 
 #include "MouseClick.h"
-#include "rt/anim/Tween.h"
 #include "controller/sound/SoundCtrller.h"
 #include "controller/sound/SoundIds.h"
 #include "core/Ticker.h"
 #include "events/ExEvent.h"
 #include "log.h"
+#include "rt/anim/Tween.h"
 #include "ui/base/DropSearch.h"
 #include "ui/base/InteractiveObj.h"
 #include "vo/Constant.h"

@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "MouseTouch.h"
-#include "rt/anim/Tween.h"
 #include "controller/ScreenSolution.h"
 #include "controller/sound/SoundCtrller.h"
 #include "core/Ticker.h"
-#include "rt/display/Stage.h"
 #include "events/DragEvent.h"
-#include "rt/input/PointerEvent.h"
 #include "log.h"
+#include "rt/anim/Tween.h"
+#include "rt/display/Stage.h"
+#include "rt/input/PointerEvent.h"
 #include "rt/time/Clock.h"
 #include "ui/base/BaseFloor.h"
 #include "ui/base/IDropHandler.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "rt/core/Geometry.h"
 #include "core/TickInfo.h"
+#include "rt/core/Geometry.h"
 #include "rt/timeline/MovieClip.h"
 #include "ui/ISceneItem.h"
 #include "vo/ItemAction.h"

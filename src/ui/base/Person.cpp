@@ -6,11 +6,11 @@
 #include <numbers>
 
 #include "MouseTouch.h"
-#include "rt/anim/Tween.h"
 #include "controller/sound/SoundCtrller.h"
 #include "core/Ticker.h"
-#include "rt/input/PointerEvent.h"
 #include "log.h"
+#include "rt/anim/Tween.h"
+#include "rt/input/PointerEvent.h"
 #include "ui/RewardsCollection.h"
 #include "ui/base/BookInHand.h"
 #include "ui/base/Cloth.h"

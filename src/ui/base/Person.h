@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "rt/core/Geometry.h"
 #include "core/MessageData.h"
 #include "core/TickInfo.h"
+#include "rt/core/Geometry.h"
 #include "ui/base/InteractiveContainer.h"
 #include "vo/PersonSkins.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "rt/core/Geometry.h"
 #include "core/TickInfo.h"
+#include "rt/core/Geometry.h"
 #include "rt/timeline/MovieClip.h"
 #include "ui/base/HolderVo.h"
 #include "ui/base/Person.h"

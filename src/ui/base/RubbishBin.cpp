@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "rt/anim/Tween.h"
 #include "controller/sound/SoundCtrller.h"
 #include "log.h"
+#include "rt/anim/Tween.h"
 #include "ui/base/DropSearch.h"
 #include "ui/base/InteractiveObj.h"
 #include "vo/Constant.h"

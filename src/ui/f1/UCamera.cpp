@@ -2,11 +2,11 @@
 
 #include "LogApp.h"
 #include "MouseTouch.h"
-#include "rt/anim/Tween.h"
 #include "controller/sound/SoundCtrller.h"
 #include "core/Ticker.h"
-#include "rt/input/PointerEvent.h"
 #include "log.h"
+#include "rt/anim/Tween.h"
+#include "rt/input/PointerEvent.h"
 #include "ui/RewardsCollection.h"
 #include "ui/base/ArtMarker.h"
 #include "ui/f1/Photo.h"

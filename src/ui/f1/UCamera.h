@@ -2,8 +2,8 @@
 #include <memory>
 #include <optional>
 
-#include "rt/core/Geometry.h"
 #include "core/TickInfo.h"
+#include "rt/core/Geometry.h"
 #include "rt/display/Bitmap.h"
 #include "rt/timeline/MovieClip.h"
 #include "ui/base/DropContainer.h"

@@ -2,10 +2,10 @@
 
 #include "MouseClick.h"
 #include "MouseTouch.h"
-#include "rt/anim/Tween.h"
 #include "controller/sound/SoundCtrller.h"
-#include "rt/input/PointerEvent.h"
 #include "log.h"
+#include "rt/anim/Tween.h"
+#include "rt/input/PointerEvent.h"
 #include "ui/base/DropSearch.h"
 #include "ui/shiwai/Money.h"
 #include "vo/Constant.h"

@@ -2,8 +2,8 @@
 
 #include "MouseTouch.h"
 #include "events/DragEvent.h"
-#include "rt/input/PointerEvent.h"
 #include "log.h"
+#include "rt/input/PointerEvent.h"
 #include "rt/registry/ClassRegistry.h"
 #include "ui/base/InteractiveObj.h"
 #include "vo/TouchedPointItem.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "MouseClick.h"
-#include "rt/anim/Tween.h"
 #include "controller/sound/SoundCtrller.h"
 #include "core/Ticker.h"
 #include "log.h"
+#include "rt/anim/Tween.h"
 #include "rt/registry/ClassRegistry.h"
 #include "ui/base/ArtMarker.h"
 #include "ui/base/IEatable.h"

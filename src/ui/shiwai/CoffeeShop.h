@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "rt/core/Geometry.h"
 #include "core/TickInfo.h"
+#include "rt/core/Geometry.h"
 #include "rt/timeline/MovieClip.h"
 #include "ui/base/DropContainer.h"
 

@@ -1,10 +1,10 @@
 #include "ui/shiwai/DayNightSwitcher.h"
 
 #include "MouseTouch.h"
-#include "rt/anim/Tween.h"
 #include "core/DayNightListener.h"
-#include "rt/input/PointerEvent.h"
 #include "log.h"
+#include "rt/anim/Tween.h"
+#include "rt/input/PointerEvent.h"
 
 namespace ui::shiwai {
 

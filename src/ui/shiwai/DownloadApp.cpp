@@ -1,8 +1,8 @@
 #include "ui/shiwai/DownloadApp.h"
 
 #include "MouseClick.h"
-#include "rt/device/UrlOpener.h"
 #include "log.h"
+#include "rt/device/UrlOpener.h"
 
 namespace ui::shiwai {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "rt/anim/Tween.h"
 #include "controller/sound/SoundCtrller.h"
+#include "rt/anim/Tween.h"
 #include "ui/base/InteractiveObj.h"
 #include "ui/shiwai/KeepPlace.h"
 #include "vo/Constant.h"

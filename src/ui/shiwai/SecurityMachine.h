@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "rt/core/Object.h"
 #include "core/TickInfo.h"
+#include "rt/core/Object.h"
 #include "rt/timeline/MovieClip.h"
 #include "ui/base/DropContainer.h"
 

@@ -1,11 +1,11 @@
 #include "ui/shiwai/SelfZhiJiMachine.h"
 
 #include "MouseTouch.h"
-#include "rt/anim/Tween.h"
 #include "controller/ScreenSolution.h"
 #include "controller/sound/SoundCtrller.h"
-#include "rt/input/PointerEvent.h"
 #include "log.h"
+#include "rt/anim/Tween.h"
+#include "rt/input/PointerEvent.h"
 #include "rt/time/Clock.h"
 #include "ui/shiwai/DengJiPai.h"
 

@@ -1,8 +1,8 @@
 #include "ui/shiwai/TeaCup.h"
 
 #include "controller/sound/SoundCtrller.h"
-#include "rt/input/PointerEvent.h"
 #include "log.h"
+#include "rt/input/PointerEvent.h"
 #include "ui/base/FoodItem.h"
 #include "ui/shiwai/ITeaPot.h"
 #include "ui/shiwai/TeaPack.h"

@@ -2,8 +2,8 @@
 
 #include "MouseTouch.h"
 #include "controller/sound/SoundCtrller.h"
-#include "rt/input/PointerEvent.h"
 #include "log.h"
+#include "rt/input/PointerEvent.h"
 #include "ui/base/ArtMarker.h"
 #include "ui/base/InteractiveObj.h"
 #include "ui/f1/Cup.h"

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "rt/core/Geometry.h"
 #include "core/TickInfo.h"
+#include "rt/core/Geometry.h"
 #include "ui/base/DropContainer.h"
 
 namespace ui::supermarket {

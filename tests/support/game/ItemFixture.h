@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "MouseTouch.h"
-#include "rt/anim/Tweens.h"
-#include "rt/frame/FrameLoop.h"
 #include "controller/ScreenSolution.h"
 #include "core/Ticker.h"
+#include "events/DragEvent.h"
+#include "rt/anim/Tweens.h"
 #include "rt/core/Trace.h"
 #include "rt/device/Device.h"
 #include "rt/display/Container.h"
 #include "rt/display/Stage.h"
-#include "events/DragEvent.h"
+#include "rt/frame/FrameLoop.h"
 #include "rt/input/PointerEvent.h"
 #include "rt/input/PointerInput.h"
 #include "rt/time/Clock.h"

@@ -8,9 +8,9 @@
 
 #include "GameContent.h"
 #include "SoundItemFixture.h"
-#include "rt/assets/Library.h"
 #include "controller/sound/SoundCtrller.h"
 #include "controller/sound/ViewAndSound.h"
+#include "rt/assets/Library.h"
 #include "rt/device/Analytics.h"
 #include "rt/registry/ClassRegistry.h"
 #include "vo/Constant.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "ItemFixture.h"
+#include "controller/sound/SoundCtrller.h"
 #include "rt/audio/Audio.h"
 #include "rt/audio/FakeAudio.h"
-#include "controller/sound/SoundCtrller.h"
 
 namespace testbed {
 

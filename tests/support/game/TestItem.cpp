@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "rt/display/Container.h"
 #include "log.h"
+#include "rt/display/Container.h"
 
 namespace testbed {
 

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "rt/frame/FrameLoop.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/Stage.h"
+#include "rt/frame/FrameLoop.h"
 #include "rt/input/PointerInput.h"
 #include "rt/platform/headless/SceneQuery.h"
 #include "rt/render/Renderer.h"

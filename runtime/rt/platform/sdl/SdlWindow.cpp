@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "rt/frame/FrameLoop.h"
-#include "rt/frame/FramePacer.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/Stage.h"
+#include "rt/frame/FrameLoop.h"
+#include "rt/frame/FramePacer.h"
 #include "rt/input/PointerEvent.h"
 #include "rt/input/PointerInput.h"
 #include "rt/render/Renderer.h"
