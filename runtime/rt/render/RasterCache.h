@@ -49,7 +49,7 @@ GraphicsInfo describeGraphics(const Graphics& g);
 struct RasterKey {
     uint64_t content = 0;
     float a = 1, b = 0, c = 0, d = 1;
-    uint8_t qx = 0, qy = 0;   // quarter-pixel offset
+    uint8_t qx = 0, qy = 0;   // sub-pixel offset on the grid of the 2x2 part (PixelGrid.h)
     uint16_t alpha = 0xFFFF;  // baked-in alpha when it cannot be applied later
     bool operator==(const RasterKey& o) const {
         return content == o.content && a == o.a && b == o.b && c == o.c && d == o.d && qx == o.qx && qy == o.qy &&
@@ -80,6 +80,11 @@ public:
     const Entry* peek(const RasterKey& key) const;
     // Fills a placeholder with a raster and charges its bytes.
     void store(const RasterKey& key, cairo_surface_t* surface, int ox, int oy);
+    // A scroll of the whole hall and back, by day or by night, at a fling's
+    // speed or at fractional steps, holds about 70 MB of rasters once items
+    // land on the pixel grid: the default keeps it all, so the way back
+    // rasterises nothing again.
+    static constexpr size_t kDefaultBudget = size_t(96) << 20;
     void setBudget(size_t bytes);
     void clear();
     size_t bytes() const { return bytes_; }
@@ -95,7 +100,7 @@ private:
     std::list<Node> lru_, seen_;
     std::unordered_map<RasterKey, std::list<Node>::iterator, RasterKeyHash> map_;
     size_t bytes_ = 0;
-    size_t budget_ = size_t(96) << 20;
+    size_t budget_ = kDefaultBudget;
 };
 
 }  // namespace rt

@@ -17,6 +17,7 @@
 #include "rt/display/Container.h"
 #include "rt/display/Stage.h"
 #include "rt/display/TextField.h"
+#include "rt/render/PixelGrid.h"
 #include "rt/render/RasterCache.h"
 #include "rt/render/TextRenderer.h"
 
@@ -459,25 +460,24 @@ struct Renderer::Impl {
         }
         if (a <= 0 || info.box.isEmpty()) return;
 
-        // Snap the translation to a quarter pixel: the raster then depends only
-        // on the 2x2 part and that offset.
-        double fx = std::floor(m.tx), fy = std::floor(m.ty);
-        int qx = int(std::lround((m.tx - fx) * 4)), qy = int(std::lround((m.ty - fy) * 4));
-        if (std::fabs(fx) > 1e7 || std::fabs(fy) > 1e7) return;
-        int ix = int(fx) + qx / 4, iy = int(fy) + qy / 4;
-        qx %= 4;
-        qy %= 4;
-        Matrix snapped = m;
-        snapped.tx = ix + qx / 4.0;
-        snapped.ty = iy + qy / 4.0;
+        // On the pixel grid the raster depends only on the 2x2 part and the
+        // sub-pixel offset, whether cached or drawn directly.
+        if (std::fabs(m.tx) > 1e7 || std::fabs(m.ty) > 1e7) return;
+        const GridPlacement grid = placeOnGrid(m);
+        const Matrix& snapped = grid.matrix;
+        const int ix = grid.ix, iy = grid.iy;
         IRect dev = deviceBox(snapped, info.box, 2);
         if (dev.meet(ctx.clip).empty()) return;
 
         if (caching && dev.area() <= kMaxRasterPixels) {
-            RasterKey key{info.hash,   float(m.a),
-                          float(m.b),  float(m.c),
-                          float(m.d),  uint8_t(qx),
-                          uint8_t(qy), info.singlePiece ? uint16_t(0xFFFF) : uint16_t(std::lround(a * 65534))};
+            RasterKey key{info.hash,
+                          float(snapped.a),
+                          float(snapped.b),
+                          float(snapped.c),
+                          float(snapped.d),
+                          uint8_t(grid.qx),
+                          uint8_t(grid.qy),
+                          info.singlePiece ? uint16_t(0xFFFF) : uint16_t(std::lround(a * 65534))};
             const RasterCache::Entry* e = nullptr;
             if (ctx.pass == Pass::Band) {
                 e = raster.peek(key);
@@ -535,10 +535,13 @@ struct Renderer::Impl {
         paintItems(cr, g, snapped, a, !info.finite);
     }
 
-    void drawBitmap(const Bitmap& b, const Matrix& m, double a, Ctx& ctx) {
+    void drawBitmap(const Bitmap& b, const Matrix& placed, double a, Ctx& ctx) {
         const BitmapData* data = b.bitmapData().get();
         if (!data) return;
         if (data == ctx.replaced && ctx.replacement) data = ctx.replacement;
+        // On whole pixels a bitmap is a plain copy, smoothed or not.
+        const Matrix m = snapToWholePixels(placed);
+        const bool onGrid = isPureTranslation(m);
         if (!ctx.cr || deviceBox(m, data->rect(), 1).meet(ctx.clip).empty()) return;
         if (ctx.maskMode) {
             fillBoxCoverage(data->rect(), m, a, ctx);
@@ -548,8 +551,9 @@ struct Renderer::Impl {
         cairo_surface_t* s = wrap(*data);
         setMatrix(cr, m);
         cairo_set_source_surface(cr, s, 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr),
-                                 b.smoothing() || ctx.smoothAll ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+        cairo_pattern_set_filter(cairo_get_source(cr), !onGrid && (b.smoothing() || ctx.smoothAll)
+                                                           ? CAIRO_FILTER_GOOD
+                                                           : CAIRO_FILTER_NEAREST);
         if (a >= 1)
             cairo_paint(cr);
         else

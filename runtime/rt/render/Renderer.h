@@ -19,11 +19,13 @@ class Stage;
 //     shot.savePng("FILE.png");
 // writeStagePng() does exactly that.
 //
-// Vector content is rasterised once per (content, 2x2 transform, quarter-pixel
+// Vector content is rasterised once per (content, 2x2 transform, sub-pixel
 // offset) and kept in a byte-bounded LRU cache; a shape seen for the first
 // time under a transform is drawn directly, so animated transforms cost no
-// cache traffic. Fractional translations of vector content snap to a quarter
-// pixel whether cached or not, so both paths give the same pixels.
+// cache traffic. What is drawn through a pure translation lands on whole
+// device pixels (bitmaps and vector content alike, so a fling's fractional
+// scroll costs plain copies); vector content under any other transform snaps
+// to half a pixel, cached or not, so both paths give the same pixels.
 //
 // Large targets are drawn in bands on helper threads: one pass on the calling
 // thread updates the caches and text layouts, then every band draws with
