@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -62,6 +63,7 @@ constexpr double kFineUnits = 37.3;                                      // posi
 constexpr double kDoorUnits = 60;                                        // walking to a door
 constexpr int kDolls = 10;
 constexpr int kDragFrames = 96;  // four seconds of ten fingers moving
+constexpr size_t kShotFrame = 60;
 
 constexpr double kMedianGoalMs = 8;
 constexpr double kWorstGoalMs = 16;
@@ -126,6 +128,7 @@ public:
             if (!series_.empty()) {
                 series_.back().ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start_).count());
                 series_.back().drawn += drew;
+                if (series_.back().ms.size() == kShotFrame) shoot(series_.back());
             }
         });
     }
@@ -305,6 +308,17 @@ public:
     }
 
 private:
+    // With GAME_SCENES_SHOTS=DIR, each series' frame kShotFrame is written
+    // there (after the timing) to see what was measured.
+    void shoot(const Series& s) const {
+        static const char* dir = std::getenv("GAME_SCENES_SHOTS");
+        if (!dir) return;
+        std::string name = s.scene + " " + s.what;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        screen_.savePng(std::string(dir) + "/" + name + ".png");
+    }
+
     // The window's present(): nothing when nothing changed, else the whole
     // stage into the screen bitmap.
     bool drawAsWindow() {
@@ -425,7 +439,7 @@ int main() {
         for (const Series& s : game.series()) frames += long(s.ms.size()), drawn += s.drawn;
         std::printf("game scenes at %dx%d, %d fps, one thread, every changed frame drawn in full: %ld frames, %ld drawn\n",
                     kW, kH, kFps, frames, drawn);
-        std::printf("\n%-17s %-28s %6s %6s %8s %8s %8s\n", "scene", "case", "frames", "drawn", "median", "p95",
+        std::printf("\n%-17s %-32s %6s %6s %8s %8s %8s\n", "scene", "case", "frames", "drawn", "median", "p95",
                     "worst");
         bool medianOk = true, worstOk = true, entryOk = true;
         for (const Series& s : game.series()) {
@@ -433,27 +447,27 @@ int main() {
             double median = s.at(0.5), worst = s.worst();
             medianOk = medianOk && median < kMedianGoalMs;
             worstOk = worstOk && worst < kWorstGoalMs;
-            std::printf("%-17s %-28s %6zu %6d %8.2f %8.2f %8.2f   %s %s\n", s.scene.c_str(), s.what.c_str(), s.ms.size(),
+            std::printf("%-17s %-32s %6zu %6d %8.2f %8.2f %8.2f   %s %s\n", s.scene.c_str(), s.what.c_str(), s.ms.size(),
                         s.drawn, median, s.at(0.95), worst, median < kMedianGoalMs ? "" : "median",
                         worst < kWorstGoalMs ? "" : "worst");
         }
-        std::printf("%-46s goals: median under %.0f ms %s, worst under %.0f ms %s\n", "", kMedianGoalMs,
+        std::printf("%-50s goals: median under %.0f ms %s, worst under %.0f ms %s\n", "", kMedianGoalMs,
                     verdict(medianOk), kWorstGoalMs, verdict(worstOk));
 
-        std::printf("\n%-17s %-28s %6s %6s %8s %8s %8s\n", "entry", "frames", "frames", "drawn", "median", "p95", "worst");
+        std::printf("\n%-17s %-32s %6s %6s %8s %8s %8s\n", "entry", "", "frames", "drawn", "median", "p95", "worst");
         for (const Series& s : game.series()) {
             if (s.kind != Series::Entry) continue;
             entryOk = entryOk && s.worst() <= kEntryGoalMs;
-            std::printf("%-17s %-28s %6zu %6d %8.2f %8.2f %8.2f   %s\n", s.scene.c_str(), s.what.c_str(), s.ms.size(),
+            std::printf("%-17s %-32s %6zu %6d %8.2f %8.2f %8.2f   %s\n", s.scene.c_str(), s.what.c_str(), s.ms.size(),
                         s.drawn, s.at(0.5), s.at(0.95), s.worst(), s.worst() <= kEntryGoalMs ? "" : "over 33 ms");
         }
-        std::printf("%-46s goal: no entry frame over %.0f ms %s\n", "", kEntryGoalMs, verdict(entryOk));
+        std::printf("%-50s goal: no entry frame over %.0f ms %s\n", "", kEntryGoalMs, verdict(entryOk));
 
-        std::printf("\n%-17s %-28s %6s %6s %8s %8s %8s\n", "other frames", "", "frames", "drawn", "median", "p95",
+        std::printf("\n%-17s %-32s %6s %6s %8s %8s %8s\n", "other frames", "", "frames", "drawn", "median", "p95",
                     "worst");
         for (const Series& s : game.series()) {
             if (s.kind != Series::Other) continue;
-            std::printf("%-17s %-28s %6zu %6d %8.2f %8.2f %8.2f\n", s.scene.c_str(), s.what.c_str(), s.ms.size(), s.drawn,
+            std::printf("%-17s %-32s %6zu %6d %8.2f %8.2f %8.2f\n", s.scene.c_str(), s.what.c_str(), s.ms.size(), s.drawn,
                         s.at(0.5), s.at(0.95), s.worst());
         }
 
