@@ -1,7 +1,9 @@
 // Frame cost of a busy hall: the runtime (advance + draw of the display tree)
-// against a bare cairo loop that draws the same picture without the tree.
+// against a bare cairo loop that draws the same picture without the tree,
+// with the runtime's raster cache on and off. The chains slide and some
+// shapes turn and scale every frame, so the cache cannot serve everything.
 //
-//   build-dir/bench/frame_cost            (prints ms per frame and the ratio)
+//   build-dir/bench/frame_cost            (prints ms per frame and the ratios)
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -124,6 +126,9 @@ bool spins(int chain, int depth, int k) {
 double spinAngle(int k, int frame) {
     return 10 * std::sin(frame * 0.1 + k);
 }
+double spinScale(int k, int frame) {
+    return 1 + 0.2 * std::sin(frame * 0.07 + k);
+}
 
 // The hall on the display tree.
 struct RuntimeScene {
@@ -179,7 +184,11 @@ struct RuntimeScene {
     void advance() {
         ++frame;
         for (int c = 0; c < kChains; ++c) chains[c]->setX(chainX(c, frame));
-        for (auto& [s, k] : spinners) s->setRotation(spinAngle(k, frame));
+        for (auto& [s, k] : spinners) {
+            s->setRotation(spinAngle(k, frame));
+            s->setScaleX(spinScale(k, frame));
+            s->setScaleY(spinScale(k, frame));
+        }
     }
 };
 
@@ -273,7 +282,10 @@ struct BareScene {
             cairo_identity_matrix(cr);
             cairo_translate(cr, chainX(t.chain, frame), 90 + kCellY * t.depth);
             cairo_translate(cr, t.x, t.y);
-            if (t.spin) cairo_rotate(cr, spinAngle(t.k, frame) * M_PI / 180);
+            if (t.spin) {
+                cairo_rotate(cr, spinAngle(t.k, frame) * M_PI / 180);
+                cairo_scale(cr, spinScale(t.k, frame), spinScale(t.k, frame));
+            }
             paint(cr, t.g);
         }
         cairo_identity_matrix(cr);
@@ -307,6 +319,17 @@ void BM_RuntimeFrame(benchmark::State& state) {
     for (auto _ : state) loop.runFrame();
 }
 
+// The same with the raster cache off: every shape drawn as vectors.
+void BM_RuntimeFrameUncached(benchmark::State& state) {
+    RuntimeScene& scene = *g_runtime;
+    scene.renderer.setCaching(false);
+    scene.renderer.clearCache();
+    FrameLoop loop(scene.stage);
+    loop.setDrawHook([&] { scene.renderer.renderStage(scene.stage, scene.screen); });
+    for (auto _ : state) loop.runFrame();
+    scene.renderer.setCaching(true);
+}
+
 // The same, drawn in bands on 8 threads (off by default: see Renderer.h).
 void BM_RuntimeFrameBanded(benchmark::State& state) {
     RuntimeScene& scene = *g_runtime;
@@ -324,7 +347,7 @@ void BM_BareCairoFrame(benchmark::State& state) {
 // Collects the mean wall time per frame of each benchmark.
 class Collector : public benchmark::ConsoleReporter {
 public:
-    double runtimeMs = 0, bandedMs = 0, bareMs = 0;
+    double runtimeMs = 0, uncachedMs = 0, bandedMs = 0, bareMs = 0;
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
@@ -332,6 +355,8 @@ public:
             const std::string name = r.benchmark_name();
             if (name.find("Banded") != std::string::npos)
                 bandedMs = ms;
+            else if (name.find("Uncached") != std::string::npos)
+                uncachedMs = ms;
             else if (name.find("Runtime") != std::string::npos)
                 runtimeMs = ms;
             if (r.benchmark_name().find("Bare") != std::string::npos) bareMs = ms;
@@ -369,6 +394,7 @@ void comparePictures() {
 // The bare loop runs first, on a machine not yet warmed by the others.
 BENCHMARK(BM_BareCairoFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_RuntimeFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RuntimeFrameUncached)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_RuntimeFrameBanded)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv) {
@@ -383,6 +409,10 @@ int main(int argc, char** argv) {
     if (collector.runtimeMs > 0 && collector.bareMs > 0)
         std::printf("\nframe cost at %dx%d: runtime %.2f ms, bare cairo %.2f ms, ratio %.2f\n", kW, kH,
                     collector.runtimeMs, collector.bareMs, collector.runtimeMs / collector.bareMs);
+    if (collector.uncachedMs > 0 && collector.bareMs > 0)
+        std::printf("runtime with the raster cache off %.2f ms, ratio %.2f (cached against uncached %.2f)\n",
+                    collector.uncachedMs, collector.uncachedMs / collector.bareMs,
+                    collector.runtimeMs / collector.uncachedMs);
     if (collector.bandedMs > 0 && collector.bareMs > 0)
         std::printf("runtime in bands on 8 threads (not the default) %.2f ms, ratio %.2f\n", collector.bandedMs,
                     collector.bandedMs / collector.bareMs);
