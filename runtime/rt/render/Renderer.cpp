@@ -343,6 +343,44 @@ struct Renderer::Impl {
         ctx.clip = savedClip;
     }
 
+    // Whether the erase and alpha pieces of a layer group are its direct
+    // children only; if so, reach is the device box (within area) they touch.
+    static bool cutsBelow(const DisplayObject& o, int depth = 0) {
+        if (depth > kMaxDepth) return true;
+        auto* c = dynamic_cast<const Container*>(&o);
+        if (!c) return false;
+        for (const auto& ch : c->children()) {
+            if (!ch->visible() || ch->blendMode() == BlendMode::Layer) continue;
+            if (ch->blendMode() != BlendMode::Normal || cutsBelow(*ch, depth + 1)) return true;
+        }
+        return false;
+    }
+
+    bool cutReach(const Ctx& ctx, const Container& c, const Matrix& content, const IRect& area, IRect& reach) {
+        reach = {area.x0, area.y0, area.x0, area.y0};
+        for (const auto& ch : c.children()) {
+            if (!ch->visible() || masks.count(ch.get())) continue;
+            BlendMode m = ch->blendMode();
+            if (m == BlendMode::Layer) continue;
+            if (m == BlendMode::Normal) {
+                if (ch->mask() || cutsBelow(*ch)) return false;
+                continue;
+            }
+            if (m != BlendMode::Erase && m != BlendMode::Alpha) return false;
+            const auto& sr = ch->scrollRect();
+            Rect cb = sr ? Rect{0, 0, sr->width, sr->height} : branchBox(ctx, *ch, m == BlendMode::Alpha);
+            if (!std::isfinite(cb.x + cb.y + cb.width + cb.height)) return false;
+            IRect box = area.meet(deviceBox(ch->matrix().then(content), cb, 2));
+            if (box.empty()) continue;
+            if (reach.empty())
+                reach = box;
+            else
+                reach = {std::min(reach.x0, box.x0), std::min(reach.y0, box.y0), std::max(reach.x1, box.x1),
+                         std::max(reach.y1, box.y1)};
+        }
+        return true;
+    }
+
     void drawBlended(const DisplayObject& o, const Matrix& content, double a, BlendMode mode, const DisplayObject* mask,
                      Ctx& ctx) {
         if (mode == BlendMode::Normal && !mask) {
@@ -377,6 +415,37 @@ struct Renderer::Impl {
             }
             ctx.clip = savedClip;
             return;
+        }
+        if (mode == BlendMode::Layer && !mask && a >= 1) {
+            // Over what no erase or alpha child reaches, the group's picture is
+            // its children drawn straight onto the target: only the rest needs
+            // a group.
+            auto* c = dynamic_cast<const Container*>(&o);
+            IRect reach;
+            if (c && cutReach(ctx, *c, content, area, reach)) {
+                const IRect outside[4] = {{area.x0, area.y0, area.x1, reach.y0},
+                                          {area.x0, reach.y1, area.x1, area.y1},
+                                          {area.x0, reach.y0, reach.x0, reach.y1},
+                                          {reach.x1, reach.y0, area.x1, reach.y1}};
+                for (const IRect& r : outside) {
+                    IRect part = r.meet(area);
+                    if (part.empty()) continue;
+                    ctx.clip = part;
+                    cairo_save(cr);
+                    clipDevice(cr, part);
+                    drawGraphics(c->graphics(), o, content, 1.0, ctx);
+                    for (const auto& ch : c->children())
+                        if (ch->blendMode() != BlendMode::Erase && ch->blendMode() != BlendMode::Alpha)
+                            drawObject(*ch, content, 1.0, ctx);
+                    cairo_restore(cr);
+                }
+                area = reach;
+                ctx.clip = area;
+                if (area.empty()) {
+                    ctx.clip = savedClip;
+                    return;
+                }
+            }
         }
         cairo_save(cr);
         clipDevice(cr, area);
