@@ -496,7 +496,10 @@ struct Renderer::Impl {
                 Matrix local = content;
                 local.tx -= full.x0;
                 local.ty -= full.y0;
+                // The holes' pieces go into this picture only, not into the cache too.
+                caching = false;
                 for (const DisplayObject* hole : holes) drawObject(*hole, local, 1.0, sub);
+                caching = true;
                 cairo_destroy(rc);
                 cairo_surface_flush(s);
                 raster.store(key, s, 0, 0);
