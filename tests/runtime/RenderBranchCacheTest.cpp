@@ -86,7 +86,8 @@ TEST(RenderBranchCache, ABranchIsDrawnFromItsRasterUntilItChanges) {
 }
 
 // A veil of solid rectangles cut by holes keeps one picture of the box its
-// holes reach and moves it with them; it looks as the layer drawn as a group.
+// holes reach and moves it with them on whole pixels; it looks as the layer
+// drawn as a group there.
 TEST(RenderBranchCache, ACutVeilFollowsItsHolesAndLooksAsTheGroup) {
     Stage stage(120, 80);
     auto layer = std::make_shared<Sprite>();
@@ -107,19 +108,26 @@ TEST(RenderBranchCache, ACutVeilFollowsItsHolesAndLooksAsTheGroup) {
     Renderer::Stats made = r.stats();
 
     // Scrolling: the layer moves and the veil is kept over the screen.
-    struct Step {
-        double x;
-        bool newPicture;
-    };
-    for (const Step& s : {Step{-9, false}, Step{-30, false}, Step{-30.5, true}, Step{25, false}}) {
-        layer->setX(s.x);
-        veil->setX(-s.x);
-        Renderer::Stats before = r.stats();
+    for (double x : {-9.0, -30.0, 25.0}) {
+        layer->setX(x);
+        veil->setX(-x);
         drawBothWays(stage, r, a, b);
-        EXPECT_LE(worstDifference(a, b), 1) << s.x;
-        EXPECT_EQ(r.stats().rasterised > before.rasterised, s.newPicture) << s.x;
+        EXPECT_LE(worstDifference(a, b), 1) << x;
     }
+    EXPECT_EQ(r.stats().rasterised, made.rasterised);
     EXPECT_GT(r.stats().cacheHits, made.cacheHits);
+
+    // Between pixels it is drawn as at the nearest one.
+    layer->setX(-30.4);
+    veil->setX(30.4);
+    for (int pass = 0; pass < 3; ++pass) r.renderStage(stage, a);
+    EXPECT_EQ(r.stats().rasterised, made.rasterised);
+    layer->setX(-30);
+    veil->setX(30);
+    Renderer plain;
+    plain.setCaching(false);
+    plain.renderStage(stage, b);
+    EXPECT_LE(worstDifference(a, b), 1);
 
     // A hole closes and its light goes; a half-erasing hole lets half through.
     hole2->setVisible(false);

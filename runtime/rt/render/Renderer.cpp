@@ -410,15 +410,16 @@ struct Renderer::Impl {
     // A layer of solid rectangles cut by erase children (a night veil with
     // its light holes): over the box the holes reach, where the rectangles
     // are one flat colour, its picture depends only on the holes, so it is
-    // kept as one raster that follows them when the layer moves. Returns false
-    // when the layer is not of that kind or its raster is not made yet.
+    // kept as one raster, placed on whole pixels, that follows them when the
+    // layer moves. Returns false when the layer is not of that kind.
     bool drawCutVeil(const Container& c, const Matrix& layerMatrix, const IRect& reach, Ctx& ctx) {
         if (!caching || !c.graphics().empty()) return false;
+        // On whole pixels: one picture serves a scroll at any speed, and the
+        // holes' soft light shows no half-pixel shift.
         Matrix content = layerMatrix;
-        double fx = std::floor(content.tx), fy = std::floor(content.ty);
-        if (std::fabs(fx) > 1e7 || std::fabs(fy) > 1e7) return false;
-        content.tx = fx + std::lround((content.tx - fx) * 4) / 4.0;
-        content.ty = fy + std::lround((content.ty - fy) * 4) / 4.0;
+        if (std::fabs(content.tx) > 1e7 || std::fabs(content.ty) > 1e7) return false;
+        content.tx = std::round(content.tx);
+        content.ty = std::round(content.ty);
         struct Flat {
             uint32_t rgb;
             double alpha;
@@ -433,8 +434,12 @@ struct Renderer::Impl {
             if (ch->blendMode() == BlendMode::Normal) {
                 Flat f;
                 Rect dev;
-                if (!holes.empty() || !flatRect(ctx, *ch, m, dev, f.rgb, f.alpha)) return false;
-                if (dev.x > reach.x0 || dev.y > reach.y0 || dev.right() < reach.x1 || dev.bottom() < reach.y1)
+                if (!holes.empty() || !flatRect(ctx, *ch, ch->matrix().then(layerMatrix), dev, f.rgb, f.alpha))
+                    return false;
+                // Covering the box up to rounding (the veil follows the screen's edge).
+                constexpr double slack = 1e-3;
+                if (dev.x > reach.x0 + slack || dev.y > reach.y0 + slack || dev.right() < reach.x1 - slack ||
+                    dev.bottom() < reach.y1 - slack)
                     return false;
                 if (f.alpha > 0) flats.push_back(f);
                 continue;
@@ -478,7 +483,9 @@ struct Renderer::Impl {
         } else {
             bool created = false;
             RasterCache::Entry& entry = raster.touch(key, created);
-            if (!entry.pattern && !created) {
+            // Made at once: drawing the picture costs what one frame of the
+            // group would, and it serves every later frame.
+            if (!entry.pattern) {
                 int w = full.x1 - full.x0, hgt = full.y1 - full.y0;
                 cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, hgt);
                 cairo_t* rc = cairo_create(s);
