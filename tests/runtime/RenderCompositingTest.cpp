@@ -67,6 +67,42 @@ TEST_F(Compositing, EraseHoleClearsTheVeilUnlessHidden) {
     EXPECT_TRUE(Trace::lines().empty());
 }
 
+// A layer whose holes are its own children is drawn straight onto the target
+// around them; a hole deeper down makes the whole layer one group. Both look
+// the same, and so does a layer drawn at half alpha (always one group).
+TEST_F(Compositing, LayerGroupLooksTheSameWhereverItsHolesSit) {
+    struct Case {
+        bool nested;
+        double layerAlpha;
+        int veil, bar, hole;  // red of a pixel on the veil, on the bar and in the hole
+    };
+    for (const Case& c : {Case{false, 1, 127, 255, 255}, Case{true, 1, 127, 255, 255},
+                          Case{false, 0.5, 191, 255, 255}}) {
+        stage.removeChildren();
+        auto layer = nightLayer(stage, 0.5);
+        layer->setAlpha(c.layerAlpha);
+        layer->addChild(rect(0, 8, 20, 4, 0xFF0000));  // a bar across the hole
+        auto hole = rect(5, 5, 10, 10, 0x00FF00);
+        hole->setBlendMode(BlendMode::Erase);
+        if (c.nested) {
+            auto holder = std::make_shared<Sprite>();
+            holder->addChild(hole);
+            layer->addChild(holder);
+        } else {
+            layer->addChild(hole);
+        }
+        BitmapData out(20, 20);
+        renderer.renderStage(stage, out);
+        EXPECT_NEAR(red(out.getPixel32(2, 2)), c.veil, 2) << c.nested << c.layerAlpha;
+        EXPECT_NEAR(red(out.getPixel32(17, 2)), c.veil, 2) << c.nested << c.layerAlpha;
+        EXPECT_EQ(red(out.getPixel32(2, 9)), c.bar) << c.nested << c.layerAlpha;
+        EXPECT_EQ(channel(out.getPixel32(2, 9), 8), c.layerAlpha < 1 ? 127 : 0) << c.nested << c.layerAlpha;
+        EXPECT_EQ(out.getPixel32(10, 9), 0xFFFFFFFFu) << c.nested << c.layerAlpha;   // the bar is cut too
+        EXPECT_EQ(red(out.getPixel32(10, 6)), c.hole) << c.nested << c.layerAlpha;
+    }
+    EXPECT_TRUE(Trace::lines().empty());
+}
+
 TEST_F(Compositing, AlphaChildWorksOverItsBoxOnly) {
     auto layer = nightLayer(stage, 0.8);
     // The beam: clear where the light falls (left half), opaque elsewhere in its box.

@@ -79,6 +79,10 @@ void DisplayObject::setAlpha(double v) {
     alpha_ = v < 0 ? 0 : (v > 1 ? 1 : v);
     markChanged();
 }
+void DisplayObject::setCacheAsBitmap(bool on) {
+    if (cacheAsBitmap_ != on) markChanged();
+    cacheAsBitmap_ = on;
+}
 void DisplayObject::setVisible(bool v) {
     if (visible_ != v) markChanged();
     visible_ = v;

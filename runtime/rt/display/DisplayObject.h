@@ -82,8 +82,11 @@ public:
     void setBlendMode(BlendMode mode);
     bool mouseEnabled() const { return mouseEnabled_; }
     void setMouseEnabled(bool v) { mouseEnabled_ = v; }
-    // Accepted and ignored: drawing is the same either way.
-    void setCacheAsBitmap(bool) {}
+    // Drawn from a raster of the branch, kept while the branch looks the same
+    // and keeps its scale and rotation: moving it then costs one blit. A
+    // branch holding text, masks, scroll rectangles or blends is drawn as usual.
+    bool cacheAsBitmap() const { return cacheAsBitmap_; }
+    void setCacheAsBitmap(bool on);
 
     // Whether pointer events can target this object (containers, clips and
     // text fields); shapes and bitmaps only supply pieces.
@@ -126,6 +129,7 @@ private:
     double skewX_ = 0, skewY_ = 0;  // radians; equal unless a skewed matrix was set
     double alpha_ = 1;
     bool visible_ = true;
+    bool cacheAsBitmap_ = false;
     bool mouseEnabled_ = true;
     bool codeTransform_ = false;
     bool codeAlpha_ = false;

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -28,6 +29,8 @@ namespace {
 // little over filling its path and would crowd the cache.
 constexpr int64_t kMaxRasterPixels = 1024 * 1024;
 constexpr int kMaxDepth = 400;
+// Branches drawn from a raster of their own (cacheAsBitmap) may be larger.
+constexpr int64_t kMaxBranchPixels = 4 * 1024 * 1024;
 
 struct IRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -344,6 +347,200 @@ struct Renderer::Impl {
         ctx.clip = savedClip;
     }
 
+    // Whether the erase and alpha pieces of a layer group are its direct
+    // children only; if so, reach is the device box (within area) they touch.
+    static bool cutsBelow(const DisplayObject& o, int depth = 0) {
+        if (depth > kMaxDepth) return true;
+        auto* c = dynamic_cast<const Container*>(&o);
+        if (!c) return false;
+        for (const auto& ch : c->children()) {
+            if (!ch->visible() || ch->blendMode() == BlendMode::Layer) continue;
+            if (ch->blendMode() != BlendMode::Normal || cutsBelow(*ch, depth + 1)) return true;
+        }
+        return false;
+    }
+
+    bool cutReach(const Ctx& ctx, const Container& c, const Matrix& content, const IRect& area, IRect& reach) {
+        reach = {area.x0, area.y0, area.x0, area.y0};
+        for (const auto& ch : c.children()) {
+            if (!ch->visible() || masks.count(ch.get())) continue;
+            BlendMode m = ch->blendMode();
+            if (m == BlendMode::Layer) continue;
+            if (m == BlendMode::Normal) {
+                if (ch->mask() || cutsBelow(*ch)) return false;
+                continue;
+            }
+            if (m != BlendMode::Erase && m != BlendMode::Alpha) return false;
+            const auto& sr = ch->scrollRect();
+            Rect cb = sr ? Rect{0, 0, sr->width, sr->height} : branchBox(ctx, *ch, m == BlendMode::Alpha);
+            if (!std::isfinite(cb.x + cb.y + cb.width + cb.height)) return false;
+            IRect box = area.meet(deviceBox(ch->matrix().then(content), cb, 2));
+            if (box.empty()) continue;
+            if (reach.empty())
+                reach = box;
+            else
+                reach = {std::min(reach.x0, box.x0), std::min(reach.y0, box.y0), std::max(reach.x1, box.x1),
+                         std::max(reach.y1, box.y1)};
+        }
+        return true;
+    }
+
+    // A solid axis-aligned rectangle: the colour and device box of a shape
+    // drawn through m, or false.
+    bool flatRect(const Ctx& ctx, const DisplayObject& o, const Matrix& m, Rect& dev, uint32_t& rgb, double& alpha) {
+        auto* s = dynamic_cast<const Shape*>(&o);
+        if (!s || s->graphics().items().size() != 1 || std::fabs(m.b) > 1e-12 || std::fabs(m.c) > 1e-12) return false;
+        const GraphicsItem& item = s->graphics().items().front();
+        if (!item.fill || item.fill->kind != Fill::Kind::Solid || (item.stroke && item.stroke->width > 0)) return false;
+        const Rect box = info(ctx, s->graphics(), o).box;
+        const PathCmd* last = nullptr;
+        for (const auto& cmd : item.path.cmds) {
+            if (cmd.op == PathCmd::Op::Close) continue;
+            if (cmd.op != PathCmd::Op::Move && cmd.op != PathCmd::Op::Line) return false;
+            double x = cmd.p[0], y = cmd.p[1];
+            if ((x != box.x && x != box.right()) || (y != box.y && y != box.bottom())) return false;
+            if (last && cmd.op == PathCmd::Op::Line && x != last->p[0] && y != last->p[1]) return false;
+            last = &cmd;
+        }
+        dev = m.transformRect(box);
+        rgb = item.fill->rgb;
+        alpha = item.fill->alpha * o.alpha();
+        return true;
+    }
+
+    // A layer of solid rectangles cut by erase children (a night veil with
+    // its light holes): over the box the holes reach, where the rectangles
+    // are one flat colour, its picture depends only on the holes, so it is
+    // kept as one raster, placed on whole pixels, that follows them when the
+    // layer moves. Returns false when the layer is not of that kind.
+    bool drawCutVeil(const Container& c, const Matrix& layerMatrix, const IRect& reach, Ctx& ctx) {
+        if (!caching || !c.graphics().empty()) return false;
+        // On whole pixels: one picture serves a scroll at any speed, and the
+        // holes' soft light shows no half-pixel shift.
+        Matrix content = layerMatrix;
+        if (std::fabs(content.tx) > 1e7 || std::fabs(content.ty) > 1e7) return false;
+        content.tx = std::round(content.tx);
+        content.ty = std::round(content.ty);
+        struct Flat {
+            uint32_t rgb;
+            double alpha;
+        };
+        std::vector<Flat> flats;
+        std::vector<const DisplayObject*> holes;
+        IRect full;
+        for (const auto& ch : c.children()) {
+            if (!ch->visible() || masks.count(ch.get())) continue;
+            if (ch->mask() || ch->scrollRect()) return false;
+            Matrix m = ch->matrix().then(content);
+            if (ch->blendMode() == BlendMode::Normal) {
+                Flat f;
+                Rect dev;
+                if (!holes.empty() || !flatRect(ctx, *ch, ch->matrix().then(layerMatrix), dev, f.rgb, f.alpha))
+                    return false;
+                // Covering the box up to rounding (the veil follows the screen's edge).
+                constexpr double slack = 1e-3;
+                if (dev.x > reach.x0 + slack || dev.y > reach.y0 + slack || dev.right() < reach.x1 - slack ||
+                    dev.bottom() < reach.y1 - slack)
+                    return false;
+                if (f.alpha > 0) flats.push_back(f);
+                continue;
+            }
+            if (ch->blendMode() != BlendMode::Erase) return false;
+            if (ch->alpha() <= 0) continue;
+            IRect box = deviceBox(m, branchBox(ctx, *ch, false), 3);
+            if (box.meet(reach).empty()) continue;  // off the screen: no part of this picture
+            full = full.empty() ? box
+                                : IRect{std::min(full.x0, box.x0), std::min(full.y0, box.y0),
+                                        std::max(full.x1, box.x1), std::max(full.y1, box.y1)};
+            holes.push_back(ch.get());
+        }
+        if (holes.empty() || full.meet(reach).area() != reach.area() || full.area() > kMaxBranchPixels) return false;
+
+        uint64_t h = 0xC0FFEE5EED5ull;
+        auto mix = [&h](uint64_t v) {
+            h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+            h *= 0xBF58476D1CE4E5B9ull;
+        };
+        auto mixDouble = [&mix](double v) {
+            uint64_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            mix(bits);
+        };
+        for (const Flat& f : flats) {
+            mix(f.rgb);
+            mixDouble(f.alpha);
+        }
+        for (const DisplayObject* hole : holes) {
+            uint64_t sub = branchHash(ctx, *hole);
+            if (!sub) return false;
+            mix(sub);
+            Matrix m = hole->matrix().then(content);
+            for (double v : {m.a, m.b, m.c, m.d, m.tx - full.x0, m.ty - full.y0, hole->alpha()}) mixDouble(v);
+        }
+        RasterKey key{h, float(content.a), float(content.b), float(content.c), float(content.d), 0, 0, 0xFFFE};
+        const RasterCache::Entry* e = nullptr;
+        if (ctx.pass == Pass::Band) {
+            e = raster.peek(key);
+        } else {
+            bool created = false;
+            RasterCache::Entry& entry = raster.touch(key, created);
+            // Made at once: drawing the picture costs what one frame of the
+            // group would, and it serves every later frame.
+            if (!entry.pattern) {
+                int w = full.x1 - full.x0, hgt = full.y1 - full.y0;
+                cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, hgt);
+                cairo_t* rc = cairo_create(s);
+                for (const Flat& f : flats) {
+                    setRgba(rc, f.rgb, f.alpha);
+                    cairo_paint(rc);
+                }
+                Ctx sub;
+                sub.cr = rc;
+                sub.pass = Pass::Direct;
+                sub.text = &text;
+                sub.clip = {0, 0, w, hgt};
+                sub.inLayer = true;
+                sub.depth = ctx.depth;
+                Matrix local = content;
+                local.tx -= full.x0;
+                local.ty -= full.y0;
+                // The holes' pieces go into this picture only, not into the cache too.
+                caching = false;
+                for (const DisplayObject* hole : holes) drawObject(*hole, local, 1.0, sub);
+                caching = true;
+                cairo_destroy(rc);
+                cairo_surface_flush(s);
+                raster.store(key, s, 0, 0);
+                cairo_surface_destroy(s);
+                ++stats.rasterised;
+            } else if (entry.pattern) {
+                ++stats.cacheHits;
+            }
+            e = &entry;
+        }
+        if (!e || !e->surface) return false;
+        cairo_t* cr = ctx.cr;
+        if (!cr) return true;
+        cairo_save(cr);
+        clipDevice(cr, reach);
+        cairo_surface_t* src = e->surface;
+        cairo_surface_t* own = nullptr;
+        if (ctx.pass == Pass::Band) {
+            own = cairo_image_surface_create_for_data(
+                cairo_image_surface_get_data(src), cairo_image_surface_get_format(src),
+                cairo_image_surface_get_width(src), cairo_image_surface_get_height(src),
+                cairo_image_surface_get_stride(src));
+            src = own;
+        }
+        cairo_set_source_surface(cr, src, full.x0, full.y0);
+        if (own) cairo_surface_destroy(own);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        cairo_paint(cr);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_restore(cr);
+        return true;
+    }
+
     void drawBlended(const DisplayObject& o, const Matrix& content, double a, BlendMode mode, const DisplayObject* mask,
                      Ctx& ctx) {
         if (mode == BlendMode::Normal && !mask) {
@@ -378,6 +575,37 @@ struct Renderer::Impl {
             }
             ctx.clip = savedClip;
             return;
+        }
+        if (mode == BlendMode::Layer && !mask && a >= 1) {
+            // Over what no erase or alpha child reaches, the group's picture is
+            // its children drawn straight onto the target: only the rest needs
+            // a group.
+            auto* c = dynamic_cast<const Container*>(&o);
+            IRect reach;
+            if (c && cutReach(ctx, *c, content, area, reach)) {
+                const IRect outside[4] = {{area.x0, area.y0, area.x1, reach.y0},
+                                          {area.x0, reach.y1, area.x1, area.y1},
+                                          {area.x0, reach.y0, reach.x0, reach.y1},
+                                          {reach.x1, reach.y0, area.x1, reach.y1}};
+                for (const IRect& r : outside) {
+                    IRect part = r.meet(area);
+                    if (part.empty()) continue;
+                    ctx.clip = part;
+                    cairo_save(cr);
+                    clipDevice(cr, part);
+                    drawGraphics(c->graphics(), o, content, 1.0, ctx);
+                    for (const auto& ch : c->children())
+                        if (ch->blendMode() != BlendMode::Erase && ch->blendMode() != BlendMode::Alpha)
+                            drawObject(*ch, content, 1.0, ctx);
+                    cairo_restore(cr);
+                }
+                area = reach;
+                ctx.clip = area;
+                if (area.empty() || drawCutVeil(*c, content, reach, ctx)) {
+                    ctx.clip = savedClip;
+                    return;
+                }
+            }
         }
         cairo_save(cr);
         clipDevice(cr, area);
@@ -420,7 +648,8 @@ struct Renderer::Impl {
         ctx.clip = savedClip;
     }
 
-    void drawContent(const DisplayObject& o, const Matrix& m, double a, Ctx& ctx) {
+    void drawContent(const DisplayObject& o, const Matrix& m, double a, Ctx& ctx, bool branchCache = true) {
+        if (branchCache && o.cacheAsBitmap() && drawCachedBranch(o, m, a, ctx)) return;
         if (auto* c = dynamic_cast<const Container*>(&o)) {
             drawGraphics(c->graphics(), o, m, a, ctx);
             for (const auto& ch : c->children()) drawObject(*ch, m, a, ctx);
@@ -431,6 +660,129 @@ struct Renderer::Impl {
         } else if (auto* t = dynamic_cast<const TextField*>(&o)) {
             drawText(*t, m, a, ctx);
         }
+    }
+
+    // What a branch draws in its own space, as a hash; 0 when it holds
+    // something the hash does not follow (text, masks, scroll rectangles,
+    // blends, the target being drawn into).
+    uint64_t branchHash(const Ctx& ctx, const DisplayObject& o, int depth = 0) {
+        if (depth > kMaxDepth) return 0;
+        uint64_t h = 0x9E3779B97F4A7C15ull;
+        auto mix = [&h](uint64_t v) {
+            h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+            h *= 0xBF58476D1CE4E5B9ull;
+        };
+        auto mixDouble = [&mix](double v) {
+            uint64_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            mix(bits);
+        };
+        if (auto* c = dynamic_cast<const Container*>(&o)) {
+            mix(1);
+            if (!c->graphics().empty()) mix(info(ctx, c->graphics(), o).hash);
+            for (const auto& ch : c->children()) {
+                if (!ch->visible() || masks.count(ch.get())) continue;
+                if (ch->mask() || ch->scrollRect() || ch->blendMode() != BlendMode::Normal) return 0;
+                uint64_t sub = branchHash(ctx, *ch, depth + 1);
+                if (!sub) return 0;
+                Matrix cm = ch->matrix();
+                for (double v : {cm.a, cm.b, cm.c, cm.d, cm.tx, cm.ty, ch->alpha()}) mixDouble(v);
+                mix(sub);
+            }
+        } else if (auto* s = dynamic_cast<const Shape*>(&o)) {
+            mix(2);
+            if (!s->graphics().empty()) mix(info(ctx, s->graphics(), o).hash);
+        } else if (auto* b = dynamic_cast<const Bitmap*>(&o)) {
+            const BitmapData* data = b->bitmapData().get();
+            if (data && data == ctx.replaced) return 0;
+            mix(3);
+            mix(reinterpret_cast<uintptr_t>(data));
+            mix(data ? data->version() : 0);
+            mix(b->smoothing() || ctx.smoothAll);
+        } else {
+            return 0;
+        }
+        return h ? h : 1;
+    }
+
+    // Draws a branch marked cacheAsBitmap from its raster: made on the second
+    // sighting under the same scale and rotation (as vector rasters are),
+    // placed at a quarter pixel. Returns false when the branch is to be drawn
+    // as usual.
+    bool drawCachedBranch(const DisplayObject& o, const Matrix& m, double a, Ctx& ctx) {
+        if (!caching || ctx.maskMode || a <= 0) return false;
+        uint64_t hash = branchHash(ctx, o);
+        if (!hash) return false;
+        Rect box = branchBox(ctx, o, false);
+        if (box.isEmpty() || !std::isfinite(box.x + box.y + box.width + box.height)) return false;
+        double fx = std::floor(m.tx), fy = std::floor(m.ty);
+        if (std::fabs(fx) > 1e7 || std::fabs(fy) > 1e7) return false;
+        int qx = int(std::lround((m.tx - fx) * 4)), qy = int(std::lround((m.ty - fy) * 4));
+        int ix = int(fx) + qx / 4, iy = int(fy) + qy / 4;
+        qx %= 4;
+        qy %= 4;
+        Matrix snapped = m;
+        snapped.tx = ix + qx / 4.0;
+        snapped.ty = iy + qy / 4.0;
+        IRect dev = deviceBox(snapped, box, 2);
+        if (dev.area() > kMaxBranchPixels) return false;
+        RasterKey key{hash, float(m.a), float(m.b), float(m.c), float(m.d), uint8_t(qx), uint8_t(qy),
+                      uint16_t(std::lround(a * 65534))};
+        const RasterCache::Entry* e = nullptr;
+        if (ctx.pass == Pass::Band) {
+            e = raster.peek(key);
+        } else {
+            bool created = false;
+            RasterCache::Entry& entry = raster.touch(key, created);
+            if (!entry.pattern && !created) {
+                int w = dev.x1 - dev.x0, h = dev.y1 - dev.y0;
+                cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+                cairo_t* rc = cairo_create(s);
+                Ctx sub;
+                sub.cr = rc;
+                sub.pass = Pass::Direct;
+                sub.text = &text;
+                sub.clip = {0, 0, w, h};
+                sub.smoothAll = ctx.smoothAll;
+                sub.depth = ctx.depth;
+                Matrix local = snapped;
+                local.tx -= dev.x0;
+                local.ty -= dev.y0;
+                // The pieces go into this raster only, not into the cache too.
+                caching = false;
+                drawContent(o, local, a, sub, false);
+                caching = true;
+                cairo_destroy(rc);
+                cairo_surface_flush(s);
+                raster.store(key, s, dev.x0 - ix, dev.y0 - iy);
+                cairo_surface_destroy(s);
+                ++stats.rasterised;
+            } else if (entry.pattern) {
+                ++stats.cacheHits;
+            }
+            e = &entry;
+        }
+        if (!e || !e->surface) return false;
+        cairo_t* cr = ctx.cr;
+        if (!cr) return true;
+        if (dev.meet(ctx.clip).empty()) return true;
+        cairo_identity_matrix(cr);
+        cairo_surface_t* src = e->surface;
+        cairo_surface_t* own = nullptr;
+        if (ctx.pass == Pass::Band) {
+            // As for vector rasters: band workers wrap the pixels themselves.
+            own = cairo_image_surface_create_for_data(
+                cairo_image_surface_get_data(src), cairo_image_surface_get_format(src),
+                cairo_image_surface_get_width(src), cairo_image_surface_get_height(src),
+                cairo_image_surface_get_stride(src));
+            src = own;
+        }
+        cairo_set_source_surface(cr, src, ix + e->ox, iy + e->oy);
+        if (own) cairo_surface_destroy(own);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        cairo_paint(cr);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        return true;
     }
 
     void fillBoxCoverage(const Rect& r, const Matrix& m, double a, Ctx& ctx) {

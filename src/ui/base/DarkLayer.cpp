@@ -48,6 +48,9 @@ void DarkLayer::setUp() {
         child->setVisible(!isLampHole(child->name()));
         child->setX(child->x() + MARGIN);
         child->setBlendMode(rt::BlendMode::Erase);
+        // A hole's soft light is costly to fill: its picture is kept and
+        // only moved while the scene scrolls.
+        child->setCacheAsBitmap(true);
     }
     nightShape_ = std::make_shared<rt::Shape>();
     nightShape_->setName("nightShape");

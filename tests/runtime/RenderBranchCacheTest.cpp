@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "rt/display/Bitmap.h"
+#include "rt/display/Container.h"
+#include "rt/display/Stage.h"
+#include "rt/render/Renderer.h"
+
+using namespace rt;
+
+namespace {
+
+std::shared_ptr<Shape> rect(double x, double y, double w, double h, uint32_t rgb, double alpha = 1) {
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginFill(rgb, alpha);
+    s->graphics().drawRect(x, y, w, h);
+    return s;
+}
+
+// A soft light: a gradient disc.
+std::shared_ptr<Shape> light(double radius) {
+    auto s = std::make_shared<Shape>();
+    Fill grad;
+    grad.kind = Fill::Kind::Radial;
+    grad.stops = {{0, 0xFFFFFF, 1}, {1, 0xFFFFFF, 0}};
+    grad.r1 = radius;
+    s->graphics().beginGradientFill(grad);
+    s->graphics().drawCircle(0, 0, radius);
+    return s;
+}
+
+int worstDifference(const BitmapData& a, const BitmapData& b) {
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            for (int shift : {0, 8, 16, 24})
+                worst = std::max(worst, std::abs(int((a.getPixel32(x, y) >> shift) & 0xFF) -
+                                                 int((b.getPixel32(x, y) >> shift) & 0xFF)));
+    return worst;
+}
+
+// Draws the stage with the cache on (three times, so rasters exist) and off.
+void drawBothWays(Stage& stage, Renderer& cached, BitmapData& withCache, BitmapData& without) {
+    for (int pass = 0; pass < 3; ++pass) cached.renderStage(stage, withCache);
+    Renderer plain;
+    plain.setCaching(false);
+    plain.renderStage(stage, without);
+}
+
+}  // namespace
+
+// A branch marked cacheAsBitmap is drawn from one raster that it keeps while
+// it moves, and draws afresh when something in it changes.
+TEST(RenderBranchCache, ABranchIsDrawnFromItsRasterUntilItChanges) {
+    Stage stage(80, 60);
+    auto branch = std::make_shared<Sprite>();
+    branch->addChild(light(20))->setPosition(20, 20);
+    auto bar = branch->addChild(rect(0, 30, 50, 8, 0xCC3300, 0.7));
+    branch->setPosition(10.25, 6);
+    branch->setCacheAsBitmap(true);
+    stage.addChild(branch);
+
+    Renderer r;
+    BitmapData a(80, 60), b(80, 60);
+    drawBothWays(stage, r, a, b);
+    EXPECT_LE(worstDifference(a, b), 2);
+    Renderer::Stats made = r.stats();
+    EXPECT_GE(made.rasterised, 1u);
+
+    // Moved by whole pixels: the same raster.
+    branch->setX(branch->x() + 7);
+    drawBothWays(stage, r, a, b);
+    EXPECT_LE(worstDifference(a, b), 2);
+    EXPECT_EQ(r.stats().rasterised, made.rasterised);
+    EXPECT_GT(r.stats().cacheHits, made.cacheHits);
+
+    // A child changes: the picture follows.
+    bar->setVisible(false);
+    drawBothWays(stage, r, a, b);
+    EXPECT_LE(worstDifference(a, b), 2);
+    EXPECT_GT(r.stats().rasterised, made.rasterised);
+    EXPECT_EQ(a.getPixel32(20 + 10, 34 + 6), 0xFFFFFFFFu);
+}
+
+// A veil of solid rectangles cut by holes keeps one picture of the box its
+// holes reach and moves it with them on whole pixels; it looks as the layer
+// drawn as a group there.
+TEST(RenderBranchCache, ACutVeilFollowsItsHolesAndLooksAsTheGroup) {
+    Stage stage(120, 80);
+    auto layer = std::make_shared<Sprite>();
+    layer->setBlendMode(BlendMode::Layer);
+    auto veil = layer->addChild(rect(0, 0, 120, 80, 0x000000, 0.3));
+    auto hole1 = layer->addChild(light(18));
+    auto hole2 = layer->addChild(light(12));
+    hole1->setPosition(40, 30);
+    hole2->setPosition(52, 44);  // overlapping the first
+    for (auto& h : {hole1, hole2}) h->setBlendMode(BlendMode::Erase);
+    stage.addChild(layer);
+    stage.addChildAt(rect(0, 0, 120, 80, 0x3366CC), 0);
+
+    Renderer r;
+    BitmapData a(120, 80), b(120, 80);
+    drawBothWays(stage, r, a, b);
+    EXPECT_LE(worstDifference(a, b), 1);
+    Renderer::Stats made = r.stats();
+
+    // Scrolling: the layer moves and the veil is kept over the screen.
+    for (double x : {-9.0, -30.0, 25.0}) {
+        layer->setX(x);
+        veil->setX(-x);
+        drawBothWays(stage, r, a, b);
+        EXPECT_LE(worstDifference(a, b), 1) << x;
+    }
+    EXPECT_EQ(r.stats().rasterised, made.rasterised);
+    EXPECT_GT(r.stats().cacheHits, made.cacheHits);
+
+    // Between pixels it is drawn as at the nearest one.
+    layer->setX(-30.4);
+    veil->setX(30.4);
+    for (int pass = 0; pass < 3; ++pass) r.renderStage(stage, a);
+    EXPECT_EQ(r.stats().rasterised, made.rasterised);
+    layer->setX(-30);
+    veil->setX(30);
+    Renderer plain;
+    plain.setCaching(false);
+    plain.renderStage(stage, b);
+    EXPECT_LE(worstDifference(a, b), 1);
+
+    // A hole closes and its light goes; a half-erasing hole lets half through.
+    hole2->setVisible(false);
+    drawBothWays(stage, r, a, b);
+    EXPECT_LE(worstDifference(a, b), 1);
+    hole1->setAlpha(0.5);
+    drawBothWays(stage, r, a, b);
+    EXPECT_LE(worstDifference(a, b), 1);
+}
