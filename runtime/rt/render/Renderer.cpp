@@ -523,20 +523,7 @@ struct Renderer::Impl {
         if (!cr) return true;
         cairo_save(cr);
         clipDevice(cr, reach);
-        cairo_surface_t* src = e->surface;
-        cairo_surface_t* own = nullptr;
-        if (ctx.pass == Pass::Band) {
-            own = cairo_image_surface_create_for_data(
-                cairo_image_surface_get_data(src), cairo_image_surface_get_format(src),
-                cairo_image_surface_get_width(src), cairo_image_surface_get_height(src),
-                cairo_image_surface_get_stride(src));
-            src = own;
-        }
-        cairo_set_source_surface(cr, src, full.x0, full.y0);
-        if (own) cairo_surface_destroy(own);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-        cairo_paint(cr);
-        cairo_set_source_rgb(cr, 0, 0, 0);
+        paintRaster(*e, full.x0, full.y0, 1.0, ctx);
         cairo_restore(cr);
         return true;
     }
@@ -715,19 +702,15 @@ struct Renderer::Impl {
         if (!hash) return false;
         Rect box = branchBox(ctx, o, false);
         if (box.isEmpty() || !std::isfinite(box.x + box.y + box.width + box.height)) return false;
-        double fx = std::floor(m.tx), fy = std::floor(m.ty);
-        if (std::fabs(fx) > 1e7 || std::fabs(fy) > 1e7) return false;
-        int qx = int(std::lround((m.tx - fx) * 4)), qy = int(std::lround((m.ty - fy) * 4));
-        int ix = int(fx) + qx / 4, iy = int(fy) + qy / 4;
-        qx %= 4;
-        qy %= 4;
-        Matrix snapped = m;
-        snapped.tx = ix + qx / 4.0;
-        snapped.ty = iy + qy / 4.0;
+        if (std::fabs(m.tx) > 1e7 || std::fabs(m.ty) > 1e7) return false;
+        // The same grid as vector rasters, so a moving branch keeps few rasters.
+        const GridPlacement grid = placeOnGrid(m);
+        const Matrix& snapped = grid.matrix;
+        const int ix = grid.ix, iy = grid.iy;
         IRect dev = deviceBox(snapped, box, 2);
         if (dev.area() > kMaxBranchPixels) return false;
-        RasterKey key{hash, float(m.a), float(m.b), float(m.c), float(m.d), uint8_t(qx), uint8_t(qy),
-                      uint16_t(std::lround(a * 65534))};
+        RasterKey key{hash, float(snapped.a), float(snapped.b), float(snapped.c), float(snapped.d), uint8_t(grid.qx),
+                      uint8_t(grid.qy), uint16_t(std::lround(a * 65534))};
         const RasterCache::Entry* e = nullptr;
         if (ctx.pass == Pass::Band) {
             e = raster.peek(key);
@@ -763,26 +746,36 @@ struct Renderer::Impl {
             e = &entry;
         }
         if (!e || !e->surface) return false;
-        cairo_t* cr = ctx.cr;
-        if (!cr) return true;
+        if (!ctx.cr) return true;
         if (dev.meet(ctx.clip).empty()) return true;
+        paintRaster(*e, ix + e->ox, iy + e->oy, 1.0, ctx);
+        return true;
+    }
+
+    // Copies a cached raster with its top left at the device point (x, y).
+    static void paintRaster(const RasterCache::Entry& e, double x, double y, double alpha, Ctx& ctx) {
+        cairo_t* cr = ctx.cr;
         cairo_identity_matrix(cr);
-        cairo_surface_t* src = e->surface;
+        // Band workers must not share cairo objects (their reference counts
+        // are not atomic inside pixman): each wraps the cached pixels in a
+        // surface of its own.
+        cairo_surface_t* src = e.surface;
         cairo_surface_t* own = nullptr;
         if (ctx.pass == Pass::Band) {
-            // As for vector rasters: band workers wrap the pixels themselves.
             own = cairo_image_surface_create_for_data(
                 cairo_image_surface_get_data(src), cairo_image_surface_get_format(src),
                 cairo_image_surface_get_width(src), cairo_image_surface_get_height(src),
                 cairo_image_surface_get_stride(src));
             src = own;
         }
-        cairo_set_source_surface(cr, src, ix + e->ox, iy + e->oy);
+        cairo_set_source_surface(cr, src, x, y);
         if (own) cairo_surface_destroy(own);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-        cairo_paint(cr);
+        if (alpha >= 1)
+            cairo_paint(cr);
+        else
+            cairo_paint_with_alpha(cr, alpha);
         cairo_set_source_rgb(cr, 0, 0, 0);
-        return true;
     }
 
     void fillBoxCoverage(const Rect& r, const Matrix& m, double a, Ctx& ctx) {
@@ -857,28 +850,7 @@ struct Renderer::Impl {
             }
             if (e && e->surface) {
                 if (!cr) return;
-                cairo_identity_matrix(cr);
-                // Band workers must not share cairo objects (their reference
-                // counts are not atomic inside pixman): each wraps the cached
-                // pixels in a surface of its own.
-                cairo_surface_t* src = e->surface;
-                cairo_surface_t* own = nullptr;
-                if (ctx.pass == Pass::Band) {
-                    own = cairo_image_surface_create_for_data(
-                        cairo_image_surface_get_data(src), cairo_image_surface_get_format(src),
-                        cairo_image_surface_get_width(src), cairo_image_surface_get_height(src),
-                        cairo_image_surface_get_stride(src));
-                    src = own;
-                }
-                cairo_set_source_surface(cr, src, ix + e->ox, iy + e->oy);
-                if (own) cairo_surface_destroy(own);
-                cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-                double pa = info.singlePiece ? a : 1.0;
-                if (pa >= 1)
-                    cairo_paint(cr);
-                else
-                    cairo_paint_with_alpha(cr, pa);
-                cairo_set_source_rgb(cr, 0, 0, 0);
+                paintRaster(*e, ix + e->ox, iy + e->oy, info.singlePiece ? a : 1.0, ctx);
                 return;
             }
         }
