@@ -450,8 +450,8 @@ struct Renderer::Impl {
             IRect box = deviceBox(m, branchBox(ctx, *ch, false), 3);
             if (box.meet(reach).empty()) continue;  // off the screen: no part of this picture
             full = full.empty() ? box
-                                : IRect{std::min(full.x0, box.x0), std::min(full.y0, box.y0),
-                                        std::max(full.x1, box.x1), std::max(full.y1, box.y1)};
+                                : IRect{std::min(full.x0, box.x0), std::min(full.y0, box.y0), std::max(full.x1, box.x1),
+                                        std::max(full.y1, box.y1)};
             holes.push_back(ch.get());
         }
         if (holes.empty() || full.meet(reach).area() != reach.area() || full.area() > kMaxBranchPixels) return false;
@@ -478,46 +478,28 @@ struct Renderer::Impl {
             for (double v : {m.a, m.b, m.c, m.d, m.tx - full.x0, m.ty - full.y0, hole->alpha()}) mixDouble(v);
         }
         RasterKey key{h, float(content.a), float(content.b), float(content.c), float(content.d), 0, 0, 0xFFFE};
-        const RasterCache::Entry* e = nullptr;
-        if (ctx.pass == Pass::Band) {
-            e = raster.peek(key);
-        } else {
-            bool created = false;
-            RasterCache::Entry& entry = raster.touch(key, created);
-            // Made at once: drawing the picture costs what one frame of the
-            // group would, and it serves every later frame.
-            if (!entry.pattern) {
-                int w = full.x1 - full.x0, hgt = full.y1 - full.y0;
-                cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, hgt);
-                cairo_t* rc = cairo_create(s);
-                for (const Flat& f : flats) {
-                    setRgba(rc, f.rgb, f.alpha);
-                    cairo_paint(rc);
-                }
-                Ctx sub;
-                sub.cr = rc;
-                sub.pass = Pass::Direct;
-                sub.text = &text;
-                sub.clip = {0, 0, w, hgt};
-                sub.inLayer = true;
-                sub.depth = ctx.depth;
-                Matrix local = content;
-                local.tx -= full.x0;
-                local.ty -= full.y0;
-                // The holes' pieces go into this picture only, not into the cache too.
-                caching = false;
-                for (const DisplayObject* hole : holes) drawObject(*hole, local, 1.0, sub);
-                caching = true;
-                cairo_destroy(rc);
-                cairo_surface_flush(s);
-                raster.store(key, s, 0, 0);
-                cairo_surface_destroy(s);
-                ++stats.rasterised;
-            } else if (entry.pattern) {
-                ++stats.cacheHits;
-            }
-            e = &entry;
-        }
+        // Made at once: drawing the picture costs what one frame of the group
+        // would, and it serves every later frame.
+        const RasterCache::Entry* e = rasterOf(key, full, full.x0, full.y0, content, ctx, true,
+                                               [&](cairo_t* rc, const Matrix& local, int w, int hgt) {
+                                                   for (const Flat& f : flats) {
+                                                       setRgba(rc, f.rgb, f.alpha);
+                                                       cairo_paint(rc);
+                                                   }
+                                                   Ctx sub;
+                                                   sub.cr = rc;
+                                                   sub.pass = Pass::Direct;
+                                                   sub.text = &text;
+                                                   sub.clip = {0, 0, w, hgt};
+                                                   sub.inLayer = true;
+                                                   sub.depth = ctx.depth;
+                                                   // The holes' pieces go into this picture only, not into the cache
+                                                   // too.
+                                                   caching = false;
+                                                   for (const DisplayObject* hole : holes)
+                                                       drawObject(*hole, local, 1.0, sub);
+                                                   caching = true;
+                                               });
         if (!e || !e->surface) return false;
         cairo_t* cr = ctx.cr;
         if (!cr) return true;
@@ -709,18 +691,16 @@ struct Renderer::Impl {
         const int ix = grid.ix, iy = grid.iy;
         IRect dev = deviceBox(snapped, box, 2);
         if (dev.area() > kMaxBranchPixels) return false;
-        RasterKey key{hash, float(snapped.a), float(snapped.b), float(snapped.c), float(snapped.d), uint8_t(grid.qx),
-                      uint8_t(grid.qy), uint16_t(std::lround(a * 65534))};
-        const RasterCache::Entry* e = nullptr;
-        if (ctx.pass == Pass::Band) {
-            e = raster.peek(key);
-        } else {
-            bool created = false;
-            RasterCache::Entry& entry = raster.touch(key, created);
-            if (!entry.pattern && !created) {
-                int w = dev.x1 - dev.x0, h = dev.y1 - dev.y0;
-                cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-                cairo_t* rc = cairo_create(s);
+        RasterKey key{hash,
+                      float(snapped.a),
+                      float(snapped.b),
+                      float(snapped.c),
+                      float(snapped.d),
+                      uint8_t(grid.qx),
+                      uint8_t(grid.qy),
+                      uint16_t(std::lround(a * 65534))};
+        const RasterCache::Entry* e =
+            rasterOf(key, dev, ix, iy, snapped, ctx, false, [&](cairo_t* rc, const Matrix& local, int w, int h) {
                 Ctx sub;
                 sub.cr = rc;
                 sub.pass = Pass::Direct;
@@ -728,28 +708,45 @@ struct Renderer::Impl {
                 sub.clip = {0, 0, w, h};
                 sub.smoothAll = ctx.smoothAll;
                 sub.depth = ctx.depth;
-                Matrix local = snapped;
-                local.tx -= dev.x0;
-                local.ty -= dev.y0;
                 // The pieces go into this raster only, not into the cache too.
                 caching = false;
                 drawContent(o, local, a, sub, false);
                 caching = true;
-                cairo_destroy(rc);
-                cairo_surface_flush(s);
-                raster.store(key, s, dev.x0 - ix, dev.y0 - iy);
-                cairo_surface_destroy(s);
-                ++stats.rasterised;
-            } else if (entry.pattern) {
-                ++stats.cacheHits;
-            }
-            e = &entry;
-        }
+            });
         if (!e || !e->surface) return false;
         if (!ctx.cr) return true;
         if (dev.meet(ctx.clip).empty()) return true;
         paintRaster(*e, ix + e->ox, iy + e->oy, 1.0, ctx);
         return true;
+    }
+
+    // The cached raster of key, covering dev, whose whole-pixel origin is
+    // (ix, iy). Band workers only look; otherwise it is drawn by paint (into
+    // a surface of dev's size, with the matrix moved onto it) when it is asked
+    // for the second time, or at once.
+    template <class Paint>
+    const RasterCache::Entry* rasterOf(const RasterKey& key, const IRect& dev, int ix, int iy, const Matrix& placed,
+                                       Ctx& ctx, bool atOnce, Paint&& paint) {
+        if (ctx.pass == Pass::Band) return raster.peek(key);
+        bool created = false;
+        RasterCache::Entry& entry = raster.touch(key, created);
+        if (!entry.pattern && (atOnce || !created)) {
+            const int w = dev.x1 - dev.x0, h = dev.y1 - dev.y0;
+            cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+            cairo_t* rc = cairo_create(s);
+            Matrix local = placed;
+            local.tx -= dev.x0;
+            local.ty -= dev.y0;
+            paint(rc, local, w, h);
+            cairo_destroy(rc);
+            cairo_surface_flush(s);
+            raster.store(key, s, dev.x0 - ix, dev.y0 - iy);
+            cairo_surface_destroy(s);
+            ++stats.rasterised;
+        } else if (entry.pattern) {
+            ++stats.cacheHits;
+        }
+        return &entry;
     }
 
     // Copies a cached raster with its top left at the device point (x, y).
@@ -815,39 +812,15 @@ struct Renderer::Impl {
         if (dev.meet(ctx.clip).empty()) return;
 
         if (caching && dev.area() <= kMaxRasterPixels) {
-            RasterKey key{info.hash,
-                          float(snapped.a),
-                          float(snapped.b),
-                          float(snapped.c),
-                          float(snapped.d),
-                          uint8_t(grid.qx),
-                          uint8_t(grid.qy),
-                          info.singlePiece ? uint16_t(0xFFFF) : uint16_t(std::lround(a * 65534))};
-            const RasterCache::Entry* e = nullptr;
-            if (ctx.pass == Pass::Band) {
-                e = raster.peek(key);
-            } else {
-                bool created = false;
-                RasterCache::Entry& entry = raster.touch(key, created);
-                if (!entry.pattern && !created) {
-                    // Seen before under this transform: worth a raster now.
-                    int w = dev.x1 - dev.x0, h = dev.y1 - dev.y0;
-                    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-                    cairo_t* rc = cairo_create(s);
-                    Matrix local = snapped;
-                    local.tx -= dev.x0;
-                    local.ty -= dev.y0;
+            RasterKey key{info.hash,        float(snapped.a),
+                          float(snapped.b), float(snapped.c),
+                          float(snapped.d), uint8_t(grid.qx),
+                          uint8_t(grid.qy), info.singlePiece ? uint16_t(0xFFFF) : uint16_t(std::lround(a * 65534))};
+            // Seen before under this transform: worth a raster now.
+            const RasterCache::Entry* e =
+                rasterOf(key, dev, ix, iy, snapped, ctx, false, [&](cairo_t* rc, const Matrix& local, int, int) {
                     paintItems(rc, g, local, info.singlePiece ? 1.0 : a, !info.finite);
-                    cairo_destroy(rc);
-                    cairo_surface_flush(s);
-                    raster.store(key, s, dev.x0 - ix, dev.y0 - iy);
-                    cairo_surface_destroy(s);
-                    ++stats.rasterised;
-                } else if (entry.pattern) {
-                    ++stats.cacheHits;
-                }
-                e = &entry;
-            }
+                });
             if (e && e->surface) {
                 if (!cr) return;
                 paintRaster(*e, ix + e->ox, iy + e->oy, info.singlePiece ? a : 1.0, ctx);
