@@ -9,7 +9,6 @@
 // + draw, steady clock); scene entries are reported apart.
 //
 //   build-dir/bench/game_scenes    (prints a table per scene and case)
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -22,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "Goals.h"
 #include "GameApp.h"
 #include "SceneScroller.h"
 #include "ZhuanChang.h"
@@ -65,20 +65,12 @@ constexpr int kDolls = 10;
 constexpr int kDragFrames = 96;  // four seconds of ten fingers moving
 constexpr size_t kShotFrame = 60;
 
-constexpr double kMedianGoalMs = 8;
-constexpr double kWorstGoalMs = 16;
-constexpr double kEntryGoalMs = 33;
-constexpr double kMemoryGoalMb = 250;
-
-double peakMb() {
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
-    return ru.ru_maxrss / 1024.0;  // kilobytes on Linux
-}
-
-const char* verdict(bool ok) {
-    return ok ? "ok" : "MISSED";
-}
+using bench::kEntryGoalMs;
+using bench::kMedianGoalMs;
+using bench::kMemoryGoalMb;
+using bench::kWorstGoalMs;
+using bench::peakMb;
+using bench::verdict;
 
 // The frames of one scene and case.
 struct Series {

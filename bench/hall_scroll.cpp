@@ -3,7 +3,6 @@
 // lets it attach strips and items near the screen, then advances and draws.
 //
 //   build-dir/bench/hall_scroll    (prints median and worst frame, peak memory)
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Goals.h"
 #include "MouseTouch.h"
 #include "controller/ScreenSolution.h"
 #include "core/Ticker.h"
@@ -42,15 +42,11 @@ constexpr double kRightEndX = kW - (vo::WorldTable::HALL_WIDTH + 400);  // the f
 constexpr double kStep = 40;  // units per frame
 constexpr uint32_t kFrameMs = 16;
 
-constexpr double kMedianGoalMs = 8;
-constexpr double kWorstGoalMs = 16;
-constexpr double kMemoryGoalMb = 250;
-
-double peakMb() {
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
-    return ru.ru_maxrss / 1024.0;  // kilobytes on Linux
-}
+using bench::kMedianGoalMs;
+using bench::kMemoryGoalMb;
+using bench::kWorstGoalMs;
+using bench::peakMb;
+using bench::verdict;
 
 }  // namespace
 
@@ -131,7 +127,6 @@ int main() {
     const double median = sorted[sorted.size() / 2];
     const double worst = sorted.back();
     const double mem = peakMb();
-    auto verdict = [](bool ok) { return ok ? "ok" : "MISSED"; };
     std::printf("hall scroll at %dx%d: %zu frames, %.0f units per frame, x %.0f .. %.0f and back\n", kW, kH, ms.size(),
                 kStep, kLeftEndX, kRightEndX);
     std::printf("  median frame  %7.2f ms   (goal under %.0f ms)    %s\n", median, kMedianGoalMs,

@@ -25,6 +25,21 @@
 namespace rt {
 namespace {
 
+// Mixes numbers into a 64-bit hash of what a cached picture depends on.
+struct HashMix {
+    uint64_t h;
+    explicit HashMix(uint64_t seed) : h(seed) {}
+    void add(uint64_t v) {
+        h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+        h *= 0xBF58476D1CE4E5B9ull;
+    }
+    void add(double v) {
+        uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        add(bits);
+    }
+};
+
 // Rasters larger than this are drawn directly: a blit of a huge raster saves
 // little over filling its path and would crowd the cache.
 constexpr int64_t kMaxRasterPixels = 1024 * 1024;
@@ -456,16 +471,9 @@ struct Renderer::Impl {
         }
         if (holes.empty() || full.meet(reach).area() != reach.area() || full.area() > kMaxBranchPixels) return false;
 
-        uint64_t h = 0xC0FFEE5EED5ull;
-        auto mix = [&h](uint64_t v) {
-            h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-            h *= 0xBF58476D1CE4E5B9ull;
-        };
-        auto mixDouble = [&mix](double v) {
-            uint64_t bits;
-            std::memcpy(&bits, &v, sizeof bits);
-            mix(bits);
-        };
+        HashMix mixer(0xC0FFEE5EED5ull);
+        auto mix = [&mixer](uint64_t v) { mixer.add(v); };
+        auto mixDouble = [&mixer](double v) { mixer.add(v); };
         for (const Flat& f : flats) {
             mix(f.rgb);
             mixDouble(f.alpha);
@@ -477,7 +485,7 @@ struct Renderer::Impl {
             Matrix m = hole->matrix().then(content);
             for (double v : {m.a, m.b, m.c, m.d, m.tx - full.x0, m.ty - full.y0, hole->alpha()}) mixDouble(v);
         }
-        RasterKey key{h, float(content.a), float(content.b), float(content.c), float(content.d), 0, 0, 0xFFFE};
+        RasterKey key{mixer.h, float(content.a), float(content.b), float(content.c), float(content.d), 0, 0, 0xFFFE};
         // Made at once: drawing the picture costs what one frame of the group
         // would, and it serves every later frame.
         const RasterCache::Entry* e = rasterOf(key, full, full.x0, full.y0, content, ctx, true,
@@ -636,16 +644,9 @@ struct Renderer::Impl {
     // blends, the target being drawn into).
     uint64_t branchHash(const Ctx& ctx, const DisplayObject& o, int depth = 0) {
         if (depth > kMaxDepth) return 0;
-        uint64_t h = 0x9E3779B97F4A7C15ull;
-        auto mix = [&h](uint64_t v) {
-            h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-            h *= 0xBF58476D1CE4E5B9ull;
-        };
-        auto mixDouble = [&mix](double v) {
-            uint64_t bits;
-            std::memcpy(&bits, &v, sizeof bits);
-            mix(bits);
-        };
+        HashMix mixer(0x9E3779B97F4A7C15ull);
+        auto mix = [&mixer](uint64_t v) { mixer.add(v); };
+        auto mixDouble = [&mixer](double v) { mixer.add(v); };
         if (auto* c = dynamic_cast<const Container*>(&o)) {
             mix(1);
             if (!c->graphics().empty()) mix(info(ctx, c->graphics(), o).hash);
@@ -671,7 +672,7 @@ struct Renderer::Impl {
         } else {
             return 0;
         }
-        return h ? h : 1;
+        return mixer.h ? mixer.h : 1;
     }
 
     // Draws a branch marked cacheAsBitmap from its raster: made on the second
