@@ -11,16 +11,13 @@
 #include "rt/display/Stage.h"
 #include "rt/render/Renderer.h"
 
+#include "../support/ShapeFixtures.h"
+
 using namespace rt;
 
 namespace {
 
-std::shared_ptr<Shape> rect(double x, double y, double w, double h, uint32_t rgb) {
-    auto s = std::make_shared<Shape>();
-    s->graphics().beginFill(rgb);
-    s->graphics().drawRect(x, y, w, h);
-    return s;
-}
+using rt_test::rect;
 
 std::string tempPath(const std::string& name) {
     return (std::filesystem::temp_directory_path() / ("rt_bitmap_" + std::to_string(::getpid()) + "_" + name)).string();

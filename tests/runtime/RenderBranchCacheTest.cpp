@@ -9,16 +9,13 @@
 #include "rt/display/Stage.h"
 #include "rt/render/Renderer.h"
 
+#include "../support/ShapeFixtures.h"
+
 using namespace rt;
 
 namespace {
 
-std::shared_ptr<Shape> rect(double x, double y, double w, double h, uint32_t rgb, double alpha = 1) {
-    auto s = std::make_shared<Shape>();
-    s->graphics().beginFill(rgb, alpha);
-    s->graphics().drawRect(x, y, w, h);
-    return s;
-}
+using rt_test::rect;
 
 // A soft light: a gradient disc.
 std::shared_ptr<Shape> light(double radius) {
