@@ -217,7 +217,11 @@ def egypt():
         ("torch2", 7551.05, 126.25, [glow(0, 80, 260), glow(0, 470, 300, 90, 0.5)]),
         ("niche", 7070, 300, [glow(0, 0, 300, 260, 0.5)])])
 
-    syms = {"ui.aiji.AiJi": floor_symbol(P, VW), "ui.aiji.AiJiDark": dark}
+    floor = floor_symbol(P, VW)
+    # Furniture drawn into the world rather than placed by its table: the treasure chest on the way to the temple.
+    floor["layers"].append(layer("treasureBox", span(1, name="treasureBox", symbol="ui.aiji.TreasureBox", x=5430,
+                                                     y=880)))
+    syms = {"ui.aiji.AiJi": floor, "ui.aiji.AiJiDark": dark}
     syms.update(parts)
     return syms
 
