@@ -6,8 +6,14 @@ namespace vo {
 // floor creates the items; the comments number the rows from 1. Rows of
 // furniture still to come are missing from the numbering.
 const std::vector<SceneItemRow> AiJiItems::ITEMS = {
+    {7133.4, 832.1, "", "ui.aiji.PenQuan", true, false},      // 1
+    {7877.85, 340.65, "", "ui.aiji.PuzzleGame2", true, false}, // 2
+    {6268, 340.65, "", "ui.aiji.PuzzleGame1", true, false},   // 3
+    {7094.8, 980.75, "", "ui.aiji.DiBan", true, false},       // 4
     {8381, 312.25, "", "ui.aiji.GuanZi5", true, false},       // 5
     {8254.5, 536.9, "", "ui.aiji.GuanZi13", true, false},     // 6
+    {7058.85, 311.25, "", "ui.aiji.EggAni", true, false},     // 9
+    {7069.75, -64.2, "", "ui.aiji.PuBu", true, false},        // 10
     {2416.95, 430.75, "", "ui.aiji.GuanZi2", true, false},    // 11
     {2294.05, 514.7, "", "ui.aiji.GuanZi1", true, false},     // 12
     {5283.3, 516, "", "ui.aiji.GuanZi62", true, false},       // 15
