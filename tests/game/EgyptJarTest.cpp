@@ -220,6 +220,22 @@ TEST_F(EgyptJarTest, TheChestIgnoresTheKeyInAnotherSceneAndAKeyThatIsNotDragged)
     EXPECT_FALSE(chest->isOpen());
 }
 
+TEST_F(EgyptJarTest, AKeyRidingInADollsHandOpensNothing) {
+    auto chest = place<TreasureBox>("ui.aiji.TreasureBox", 900, 600);
+    auto doll = rt::ClassRegistry::createAs<ui::base::InteractiveObj>("ui.base.SmallPerson");
+    ASSERT_TRUE(doll);
+    scene->addChild(doll);
+    auto key = rt::ClassRegistry::createAs<KeyView>("ui.aiji.KeyView");
+    doll->addChild(key);
+    // The doll is dragged with the key in its hand right over the lock.
+    rt::Point lock = scene->globalToLocal(chest->localToGlobal(TreasureBox::lockPoint()));
+    doll->setPosition(lock.x, lock.y);
+    doll->doAction(vo::ItemAction(vo::ItemAction::DRAG_MOVE));
+    frames(3);
+    EXPECT_FALSE(chest->isOpen());
+    EXPECT_EQ(key->parent(), doll.get());
+}
+
 TEST_F(EgyptJarTest, TheHintReplaysOnATapAndClosesWhenTheKeyComes) {
     auto chest = place<TreasureBox>("ui.aiji.TreasureBox", 900, 600);
     auto* bubble = chest->bubble();

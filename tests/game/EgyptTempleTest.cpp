@@ -8,6 +8,7 @@
 #include "AJPuBuShowAnim.h"
 #include "events/ExEvent.h"
 #include "rt/registry/ClassRegistry.h"
+#include "ui/Store.h"
 #include "ui/aiji/BaoZuo.h"
 #include "ui/aiji/DiBan.h"
 #include "ui/aiji/EggAni.h"
@@ -282,6 +283,26 @@ TEST_F(EgyptTempleTest, TheResidentStaysAboardWhenSheArrivesByBoat) {
     EXPECT_EQ(eight->parent(), floor->container.get());
     EXPECT_DOUBLE_EQ(eight->x(), 272);
     EXPECT_DOUBLE_EQ(eight->y(), -54);
+}
+
+TEST_F(EgyptTempleTest, EgyptsArtLaysThePiecesOnItsGroundAsSceneItems) {
+    auto world = rt::ClassRegistry::createAs<ui::Store>("ui.aiji.AiJi");
+    world->setX(-400 - 6000);
+    scene->addChild(world);
+    int pieces = 0;
+    for (const auto& record : world->sceneItems) {
+        auto* piece = dynamic_cast<PuzzleBlock*>(record->view().get());
+        if (!piece) continue;
+        ++pieces;
+        EXPECT_EQ(record->container.get(), world->itemsLayer.get());
+        EXPECT_TRUE(!piece->parent() || piece->parent() == world->itemsLayer.get());
+    }
+    EXPECT_EQ(pieces, 6);
+    // The temple's furniture is built: both puzzles, the floor with its sceptre, the reveal, fountain and waterfall.
+    EXPECT_TRUE(QuanZhang::instance());
+    EXPECT_TRUE(EggAni::instance());
+    EXPECT_TRUE(PenQuan::instance());
+    EXPECT_TRUE(PuBu::instance());
 }
 
 }  // namespace
