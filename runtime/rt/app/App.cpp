@@ -23,6 +23,8 @@
 #include "rt/net/Reachability.h"
 #include "rt/platform/headless/HeadlessRunner.h"
 #include "rt/platform/headless/Scenario.h"
+#include "rt/video/FakeVideo.h"
+#include "rt/video/StageVideo.h"
 #include "rt/platform/sdl/SdlWindow.h"
 #include "rt/registry/ClassRegistry.h"
 #include "rt/render/Renderer.h"
@@ -173,6 +175,7 @@ std::string usageText(const std::string& program) {
            "  --store DIR          folder of the local store\n"
            "  --server URL         the server's base address (http or https)\n"
            "  --touch              touch input even without a touch screen\n"
+           "  --video-plane on|off cartoons on the stage's video plane (on) or in a video object\n"
            "  --document DIR       the art document folder\n"
            "  --main NAME          the document clip: a class or a symbol\n"
            "  --out DIR            where shots, trees and traces go, default .\n"
@@ -208,6 +211,10 @@ std::string parseCommandLine(const std::vector<std::string>& args, AppOptions& o
             v = lower(v);
             if (v != "en" && v != "zh-cn" && v != "zh-tw") return "--lang takes en, zh-cn or zh-tw, not '" + v + "'";
             o.lang = v;
+        } else if (flag == "--video-plane") {
+            if (!(err = value(v)).empty()) return err;
+            if (v != "on" && v != "off") return "--video-plane takes on or off, not '" + v + "'";
+            o.videoPlane = v == "on";
         } else if (flag == "--server") {
             if (!(err = value(v)).empty()) return err;
             if (std::string problem = Http::serverProblem(v); !problem.empty())
@@ -283,8 +290,10 @@ int App::run(const std::vector<std::string>& args, const std::string& program) {
         Http::install(std::make_shared<FakeHttp>());
         Reachability::install(std::make_shared<FakeReachability>());
         UrlOpener::install(std::make_shared<RecordingUrlOpener>());
+        VideoService::install(std::make_shared<FakeVideoService>());
         Random::seed(1);
     }
+    StageVideos::instance().setPlaneEnabled(o.videoPlane);
     if (!o.serverUrl.empty() && !Http::setServer(o.serverUrl)) {
         std::fprintf(stderr, "%s: the server address '%s' was refused\n", program.c_str(), o.serverUrl.c_str());
         return kUsage;
@@ -384,6 +393,7 @@ int App::run(const std::vector<std::string>& args, const std::string& program) {
     window.reset();
     Audio::install(nullptr);
     Device::install(nullptr);
+    VideoService::install(nullptr);
     SDL_Quit();
     if (virtualClock) Clock::install(nullptr);
     return code;

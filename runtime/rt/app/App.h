@@ -25,6 +25,7 @@ struct AppOptions {
     std::string storeDir;
     std::string serverUrl;
     bool touch = false;
+    bool videoPlane = true;  // false: cartoons play in a display-list video object
     std::string documentDir;  // empty: the document beside the executable
     std::string mainName;     // empty: the program's default
     std::string outDir = ".";

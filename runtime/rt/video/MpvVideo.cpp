@@ -328,6 +328,9 @@ void MpvVideoStream::handleEvent(void* event) {
         case MPV_EVENT_FILE_LOADED:
             if (pendingStarts_ == 0 && currentEntry_ != 0 && !loaded_ && state() != State::Idle) {
                 loaded_ = true;
+                // The pause that the previous file's end left behind must
+                // not hold the new one.
+                setPaused(state() == State::Paused);
                 sendMetaData();
                 surfaceChanged();
             }
