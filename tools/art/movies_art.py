@@ -28,8 +28,9 @@ hx, hy, hw, hh = HOLE
 hole = "M %s %s H %s V %s H %s Z" % (hx, hy, hx + hw, hy + hh, hx)
 S["MoviesArt_PlayerBg"] = clip(1,
     layer("board", span(1, shapes=[
-        dict(path(rounded(0, 0, VW, VH, 46) + " " + hole, lin(0, 0, 0, VH, stop(0, "#7fd3f7"), stop(1, "#3b8fdc")),
-                  st(8, "#ffffff")), evenOdd=True),
+        dict(path(rounded(0, 0, VW, VH, 46) + " " + hole, lin(0, 0, 0, VH, stop(0, "#7fd3f7"), stop(1, "#3b8fdc"))),
+             evenOdd=True),
+        path(rounded(0, 0, VW, VH, 46), None, st(8, "#ffffff")),
         path(rounded(16, 16, VW - 32, VH - 32, 34), None, st(4, "#ffffff", 0.45)),
         rect(hx - 6, hy - 6, hw + 12, hh + 12, None, st(12, "#21578f")),
     ] + [ell(x, 26, 7, 7, col("#ffffff", 0.85)) for x in range(120, VW - 100, 160)]
