@@ -13,6 +13,7 @@
 #include "controller/ScreenSolution.h"
 #include "rt/anim/Tweens.h"
 #include "rt/core/MainQueue.h"
+#include "rt/core/Trace.h"
 #include "rt/device/Device.h"
 #include "rt/display/Stage.h"
 #include "rt/frame/FrameLoop.h"
@@ -206,6 +207,28 @@ TEST_F(PlayerTest, BackAfterTheEndStillHearsTheNextCartoonsEnd) {
     frames(1);
     EXPECT_EQ(count(rt::Event::COMPLETE), 2u);
     EXPECT_EQ(player->status(), VPlayerAndroid::STATUS_STOPPED);
+}
+
+TEST_F(PlayerTest, AStreamNotFoundEndsTheLoadingViewAndTheNextCartoonPlays) {
+    build();
+    const size_t firstTrace = rt::Trace::lines().size();
+    player->playVideo(kUrlA);
+    stream->notFound();
+    frames(2);
+    EXPECT_FALSE(player->loadingView()->visible());
+    EXPECT_EQ(bar()->timeText(), "00:00/00:00");
+    EXPECT_EQ(player->status(), VPlayerAndroid::STATUS_NOT_SET);
+    bool traced = false;
+    for (size_t i = firstTrace; i < rt::Trace::lines().size(); ++i)
+        traced |= rt::Trace::lines()[i].find("stream not found") != std::string::npos;
+    EXPECT_TRUE(traced);
+    // A refused address ends the same way, before the backend sees it.
+    player->playVideo("file:///etc/passwd");
+    frames(1);
+    EXPECT_FALSE(player->loadingView()->visible());
+    EXPECT_EQ(stream->calls(), (std::vector<std::string>{"play " + kUrlA}));
+    playing(kUrlB);
+    EXPECT_EQ(count(rt::Event::COMPLETE), 0u);
 }
 
 TEST_F(PlayerTest, BackWhilePlayingGivesNoCompletion) {

@@ -210,6 +210,20 @@ TEST_F(VideoMpv, BadStreamsEndInAClearState) {
     for (const auto& t : server.targets()) EXPECT_EQ(t.find("hostname"), std::string::npos);
 }
 
+TEST_F(VideoMpv, AServerThatStallsMidStreamEndsTheStream) {
+    std::string clip = makeClip("av.mp4", std::string(kVideoIn) + " " + kAudioIn, kAvCodecs);
+    ASSERT_FALSE(clip.empty());
+    server.stallAfter("/stall.mp4", clip, clip.size() / 2);
+    auto quick = std::make_shared<MpvVideoStream>(MpvVideoService::Audio::Null, 1);
+    auto seen = record(*quick);
+    quick->play(server.url("/stall.mp4"));
+    ASSERT_TRUE(pumpUntil([&] { return seen->has("play stop/ended") || seen->has("stream not found"); }))
+        << ::testing::PrintToString(seen->list);
+    quick->close();
+    MainQueue::drain();
+    EXPECT_FALSE(seen->has("play stop/closed")) << "it had ended already";
+}
+
 TEST_F(VideoMpv, RefusedAddressesNeverReachLibmpv) {
     const std::vector<std::string> refused = {"file:///etc/hostname", "data:video/mp4;base64,AAAA", "/etc/hostname",
                                               server.url("/list.m3u"),

@@ -23,6 +23,8 @@ public:
     // Answers only once release() is called.
     void hold(const std::string& path, int status, std::string body);
     void redirect(const std::string& path, const std::string& location);
+    // Announces the whole body, sends its first `sent` bytes and then stalls.
+    void stallAfter(const std::string& path, std::string body, size_t sent);
     void release();
 
     int port() const { return port_; }
@@ -36,11 +38,12 @@ public:
     static int closedPort();
 
 private:
-    enum class Mode { Answer, Silent, Held, Redirect };
+    enum class Mode { Answer, Silent, Held, Redirect, Stall };
     struct Route {
         Mode mode = Mode::Answer;
         int status = 200;
         std::string body;
+        size_t sent = 0;  // Stall: bytes of the body sent before stalling
     };
     void acceptLoop();
     void serve(int fd);

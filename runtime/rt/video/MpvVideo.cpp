@@ -3,6 +3,7 @@
 #include <mpv/client.h>
 #include <mpv/render.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
@@ -50,7 +51,6 @@ constexpr Option kOptions[] = {
     {"demuxer-lavf-format", "mp4", true},
     {"stream-lavf-o", "protocol_whitelist=[http,https,tls,tcp]", true},
     {"tls-verify", "yes", true},
-    {"network-timeout", "15", true},
     {"cache", "yes", false},
     {"demuxer-max-bytes", "64MiB", false},
     {"demuxer-max-back-bytes", "32MiB", false},
@@ -155,10 +155,10 @@ struct MpvVideoStream::Core {
 };
 
 VideoStreamPtr MpvVideoService::createStream() {
-    return std::make_shared<MpvVideoStream>(audio_);
+    return std::make_shared<MpvVideoStream>(audio_, networkTimeout_);
 }
 
-MpvVideoStream::MpvVideoStream(MpvVideoService::Audio audio) : core_(std::make_unique<Core>()) {
+MpvVideoStream::MpvVideoStream(MpvVideoService::Audio audio, int networkTimeout) : core_(std::make_unique<Core>()) {
     Core& c = *core_;
     c.life = lifeToken();
     c.owner = this;
@@ -176,6 +176,7 @@ MpvVideoStream::MpvVideoStream(MpvVideoService::Audio audio) : core_(std::make_u
         }
     };
     for (const Option& o : kOptions) set(o.name, o.value, o.must);
+    set("network-timeout", std::to_string(std::max(1, networkTimeout)).c_str(), true);
     set("ao", audio == MpvVideoService::Audio::Null ? "null" : "pulse,alsa,sdl,null", true);
     for (const char* ca : kCaFiles) {
         std::error_code ec;

@@ -15,16 +15,20 @@ namespace rt {
 class MpvVideoService : public VideoService {
 public:
     enum class Audio { Device, Null };
-    explicit MpvVideoService(Audio audio) : audio_(audio) {}
+    // A transfer that stalls for networkTimeout seconds ends the stream.
+    explicit MpvVideoService(Audio audio, int networkTimeout = kNetworkTimeout)
+        : audio_(audio), networkTimeout_(networkTimeout) {}
     VideoStreamPtr createStream() override;
+    static constexpr int kNetworkTimeout = 15;
 
 private:
     Audio audio_;
+    int networkTimeout_;
 };
 
 class MpvVideoStream : public VideoStream {
 public:
-    explicit MpvVideoStream(MpvVideoService::Audio audio);
+    explicit MpvVideoStream(MpvVideoService::Audio audio, int networkTimeout = MpvVideoService::kNetworkTimeout);
     ~MpvVideoStream() override;
     // False when libmpv could not be set up (every play then reports
     // StreamNotFound).

@@ -183,7 +183,9 @@ void VPlayerAndroid::handleStatusEvent(rt::Event& e) {
             if (ctrlBar_) ctrlBar_->setResume();
             break;
         case rt::VideoStatus::StreamNotFound:
+            // The spinner would turn for ever: end it; the bar stays reset.
             log(this, "stream not found", ev->detail);
+            showLoading(false);
             break;
         default:
             break;
