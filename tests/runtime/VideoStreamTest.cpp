@@ -224,6 +224,10 @@ TEST(VideoPlane, PictureShowsBeneathTheStageThroughAHoleOnly) {
     EXPECT_EQ(shot.getPixel32(15, 15), 0xFF00FF00u);
     stage.removeChildren();
 
+    // A stream gone while attached is never called by the plane it used.
+    stream.reset();
+    plane->setViewport({0, 0, 30, 20});
+
     // Switched off, the plane draws nothing.
     videos.setPlaneEnabled(false);
     Renderer::shared().renderStage(stage, shot);

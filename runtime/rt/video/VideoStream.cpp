@@ -38,7 +38,10 @@ const char* stopCauseName(StopCause cause) {
 }
 
 VideoStream::VideoStream() = default;
-VideoStream::~VideoStream() = default;
+VideoStream::~VideoStream() {
+    // The surface (the stage's plane lives on) must not call a gone stream.
+    if (surface_) surface_->setResizeHandler(nullptr);
+}
 
 void VideoStream::setBufferTime(double seconds) {
     if (!std::isfinite(seconds) || seconds < 0) return;
