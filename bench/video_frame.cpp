@@ -94,9 +94,12 @@ std::string makeClip() {
         "-shortest -movflags +faststart -y '" +
         out.string() + "'";
     if (std::system(cmd.c_str()) != 0) return {};
-    std::ifstream in(out, std::ios::binary);
     std::stringstream bytes;
-    bytes << in.rdbuf();
+    {
+        std::ifstream in(out, std::ios::binary);
+        bytes << in.rdbuf();
+    }
+    fs::remove(out);
     return bytes.str();
 }
 

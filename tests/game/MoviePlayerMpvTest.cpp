@@ -10,6 +10,8 @@
 #include <sstream>
 #include <thread>
 
+#include <unistd.h>
+
 #include "../support/LoopbackServer.h"
 #include "GameContent.h"
 #include "MouseTouch.h"
@@ -33,16 +35,19 @@ using ui::movies::VPlayerAndroid;
 namespace {
 
 std::string makeClip() {
-    fs::path out = fs::temp_directory_path() / "playhall_player_clip.mp4";
+    fs::path out = fs::temp_directory_path() / ("playhall_player_clip_" + std::to_string(::getpid()) + ".mp4");
     std::string cmd =
         "ffmpeg -nostdin -hide_banner -loglevel error -f lavfi -i testsrc2=size=640x360:rate=24:duration=3 "
         "-f lavfi -i sine=frequency=330:duration=3 -c:v libx264 -pix_fmt yuv420p -c:a aac -shortest "
         "-movflags +faststart -y '" +
         out.string() + "'";
     if (std::system(cmd.c_str()) != 0) return {};
-    std::ifstream in(out, std::ios::binary);
     std::stringstream bytes;
-    bytes << in.rdbuf();
+    {
+        std::ifstream in(out, std::ios::binary);
+        bytes << in.rdbuf();
+    }
+    fs::remove(out);
     return bytes.str();
 }
 

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <thread>
 
+#include <unistd.h>
+
 #include "../support/LoopbackServer.h"
 #include "rt/core/MainQueue.h"
 #include "rt/core/Trace.h"
@@ -27,15 +29,17 @@ namespace {
 
 // Makes a clip with ffmpeg's test sources; empty when ffmpeg is missing.
 std::string makeClip(const std::string& name, const std::string& inputs, const std::string& codecs) {
-    fs::path dir = fs::temp_directory_path() / "playhall_video_test";
-    fs::create_directories(dir);
-    fs::path out = dir / name;
+    // Named by process: CTest runs these cases side by side.
+    fs::path out = fs::temp_directory_path() / ("playhall_video_" + std::to_string(::getpid()) + "_" + name);
     std::string cmd = "ffmpeg -nostdin -hide_banner -loglevel error " + inputs + " " + codecs +
                       " -movflags +faststart -y '" + out.string() + "'";
     if (std::system(cmd.c_str()) != 0) return {};
-    std::ifstream in(out, std::ios::binary);
     std::stringstream bytes;
-    bytes << in.rdbuf();
+    {
+        std::ifstream in(out, std::ios::binary);
+        bytes << in.rdbuf();
+    }
+    fs::remove(out);
     return bytes.str();
 }
 
