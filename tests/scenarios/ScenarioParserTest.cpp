@@ -111,6 +111,11 @@ TEST(CommandLine, ReadsFlagsAndRefusesBadValues) {
     EXPECT_EQ(o.lang, "zh-tw");
     EXPECT_TRUE(o.touch);
 
+    AppOptions d;
+    EXPECT_EQ(parseCommandLine({"--device", "Android", "--server", "http://127.0.0.1:8080"}, d), "");
+    EXPECT_EQ(d.device, "android");
+    EXPECT_EQ(d.serverUrl, "http://127.0.0.1:8080");
+
     AppOptions p;
     EXPECT_EQ(parseCommandLine({"--preview", "SampleSpinner"}, p), "");
     EXPECT_TRUE(p.headless);
@@ -127,6 +132,10 @@ TEST(CommandLine, ReadsFlagsAndRefusesBadValues) {
         {{"--fps", "24.5"}, "--fps takes"},
         {{"--lang", "fr"}, "--lang takes"},
         {{"--server", "ftp://host"}, "--server takes"},
+        {{"--server", "http://maker.example"}, "http only to a loopback address"},
+        {{"--server", "https://maker example"}, "no spaces"},
+        {{"--device", "windows"}, "--device takes desktop, android or iphone"},
+        {{"--device"}, "--device needs a value"},
         {{"--script"}, "--script needs a value"},
         {{"--script", "a.txt"}, "add --headless"},
         {{"--headless"}, "--headless needs --script"},

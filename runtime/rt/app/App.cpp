@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -171,7 +172,9 @@ std::string usageText(const std::string& program) {
            "  --fps N              frame rate, default 24\n"
            "  --lang LANG          en, zh-cn or zh-tw instead of the system language\n"
            "  --store DIR          folder of the local store\n"
-           "  --server URL         the server's base address (http or https)\n"
+           "  --server URL         the server's base address: https, or http to a loopback\n"
+           "                       address; default $PLAYHALL_SERVER, else none (no network)\n"
+           "  --device NAME        desktop (default), android or iphone: the system the app sees\n"
            "  --touch              touch input even without a touch screen\n"
            "  --document DIR       the art document folder\n"
            "  --main NAME          the document clip: a class or a symbol\n"
@@ -213,6 +216,11 @@ std::string parseCommandLine(const std::vector<std::string>& args, AppOptions& o
             if (std::string problem = Http::serverProblem(v); !problem.empty())
                 return "--server takes an http:// or https:// address (" + problem + "), not '" + v + "'";
             o.serverUrl = v;
+        } else if (flag == "--device") {
+            if (!(err = value(v)).empty()) return err;
+            std::optional<Device::SystemStrings> system;
+            if (!Device::systemFor(v, system)) return "--device takes desktop, android or iphone, not '" + v + "'";
+            o.device = lower(v);
         } else if (flag == "--script") {
             if (!(err = value(o.script)).empty()) return err;
         } else if (flag == "--store") {
@@ -285,9 +293,26 @@ int App::run(const std::vector<std::string>& args, const std::string& program) {
         UrlOpener::install(std::make_shared<RecordingUrlOpener>());
         Random::seed(1);
     }
+    if (o.serverUrl.empty() && !o.headless) {
+        // The variable is the quiet way to point every run at a server; a bad
+        // one is reported and the run goes on without a server. Headless runs
+        // ignore it, so that a scenario gives the same results everywhere.
+        if (const char* env = std::getenv("PLAYHALL_SERVER"); env && *env) {
+            if (std::string problem = Http::serverProblem(env); problem.empty())
+                o.serverUrl = env;
+            else
+                std::fprintf(stderr, "%s: PLAYHALL_SERVER ignored (%s): %s\n", program.c_str(), problem.c_str(), env);
+        }
+    }
     if (!o.serverUrl.empty() && !Http::setServer(o.serverUrl)) {
         std::fprintf(stderr, "%s: the server address '%s' was refused\n", program.c_str(), o.serverUrl.c_str());
         return kUsage;
+    }
+    if (o.headless && !o.serverUrl.empty()) {
+        // A server named for a headless run is really asked (the stand-in
+        // server of the tests); without one headless stays off the network.
+        Http::install(nullptr);
+        Reachability::install(nullptr);
     }
 
     // The document first: a bad one stops the program before a window opens.
@@ -338,11 +363,17 @@ int App::run(const std::vector<std::string>& args, const std::string& program) {
         auto device = std::make_shared<FakeDevice>();
         if (!o.lang.empty()) device->languageText = Device::languageFromFlag(o.lang);
         device->touch = o.touch;
+        std::optional<Device::SystemStrings> system;
+        if (Device::systemFor(o.device, system) && system) {
+            device->manufacturerText = system->manufacturer;
+            device->osText = system->os;
+        }
         Device::install(device);
     } else {
         DesktopDevice::Options options;
         options.language = o.lang;
         options.forceTouch = o.touch;
+        Device::systemFor(o.device, options.system);
         Device::install(std::make_shared<DesktopDevice>(options));
     }
 

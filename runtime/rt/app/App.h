@@ -23,7 +23,8 @@ struct AppOptions {
     int fps = 24;
     std::string lang;  // "", "en", "zh-cn" or "zh-tw"
     std::string storeDir;
-    std::string serverUrl;
+    std::string serverUrl;  // --server, else $PLAYHALL_SERVER
+    std::string device;     // "", "desktop", "android" or "iphone"
     bool touch = false;
     std::string documentDir;  // empty: the document beside the executable
     std::string mainName;     // empty: the program's default

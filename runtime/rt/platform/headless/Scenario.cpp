@@ -232,6 +232,10 @@ bool parseStep(Line& l, ScenarioStep& s) {
         s.kind = verb == "activate" ? K::Activate : K::Deactivate;
         return l.wantArgs(0, "nothing");
     }
+    if (verb == "network") {
+        s.kind = K::Network;
+        return l.wantArgs(0, "nothing");
+    }
     if (verb == "shot") {
         s.kind = K::Shot;
         return l.wantArgs(1, "a file name ending in .png") && parseFile(l, l.words[1], ".png", s.file);

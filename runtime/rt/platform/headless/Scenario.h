@@ -29,6 +29,7 @@ struct ScenarioStep {
         Resize,
         Deactivate,
         Activate,
+        Network,
         Shot,
         Tree,
         Trace,
