@@ -17,6 +17,7 @@
 #include "rt/device/UrlOpener.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/Stage.h"
+#include "rt/ext/Extension.h"
 #include "rt/frame/FrameLoop.h"
 #include "rt/input/PointerInput.h"
 #include "rt/net/FakeHttp.h"
@@ -175,6 +176,8 @@ std::string usageText(const std::string& program) {
            "  --server URL         the server's base address: https, or http to a loopback\n"
            "                       address; default $PLAYHALL_SERVER, else none (no network)\n"
            "  --device NAME        desktop (default), android or iphone: the system the app sees\n"
+           "  --extension ID       headless: a fake native extension of that id, which traces its\n"
+           "                       calls and sends what 'status' steps say (repeatable)\n"
            "  --touch              touch input even without a touch screen\n"
            "  --document DIR       the art document folder\n"
            "  --main NAME          the document clip: a class or a symbol\n"
@@ -221,6 +224,11 @@ std::string parseCommandLine(const std::vector<std::string>& args, AppOptions& o
             std::optional<Device::SystemStrings> system;
             if (!Device::systemFor(v, system)) return "--device takes desktop, android or iphone, not '" + v + "'";
             o.device = lower(v);
+        } else if (flag == "--extension") {
+            if (!(err = value(v)).empty()) return err;
+            if (v.size() > 200 || v.find_first_of(" \t\r\n") != std::string::npos)
+                return "--extension takes an extension id, not '" + v + "'";
+            o.extensions.push_back(v);
         } else if (flag == "--script") {
             if (!(err = value(o.script)).empty()) return err;
         } else if (flag == "--store") {
@@ -243,6 +251,7 @@ std::string parseCommandLine(const std::vector<std::string>& args, AppOptions& o
         o.headless = true;
     }
     if (!o.script.empty() && !o.headless) return "--script runs headless: add --headless";
+    if (!o.extensions.empty() && !o.headless) return "--extension is for headless runs: add --headless";
     if (o.headless && o.script.empty() && o.preview.empty())
         return "--headless needs --script FILE or --preview SYMBOL";
     return {};
@@ -292,6 +301,11 @@ int App::run(const std::vector<std::string>& args, const std::string& program) {
         Reachability::install(std::make_shared<FakeReachability>());
         UrlOpener::install(std::make_shared<RecordingUrlOpener>());
         Random::seed(1);
+        if (!o.extensions.empty()) {
+            auto fakes = std::make_shared<FakeExtensions>();
+            for (auto& id : o.extensions) fakes->add(id)->setTraceCalls(true);
+            Extensions::install(fakes);
+        }
     }
     if (o.serverUrl.empty() && !o.headless) {
         // The variable is the quiet way to point every run at a server; a bad
@@ -414,6 +428,7 @@ int App::run(const std::vector<std::string>& args, const std::string& program) {
     }
     window.reset();
     Audio::install(nullptr);
+    Extensions::install(nullptr);
     Device::install(nullptr);
     SDL_Quit();
     if (virtualClock) Clock::install(nullptr);

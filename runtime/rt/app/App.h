@@ -25,6 +25,7 @@ struct AppOptions {
     std::string storeDir;
     std::string serverUrl;  // --server, else $PLAYHALL_SERVER
     std::string device;     // "", "desktop", "android" or "iphone"
+    std::vector<std::string> extensions;  // headless: fake native extensions by id
     bool touch = false;
     std::string documentDir;  // empty: the document beside the executable
     std::string mainName;     // empty: the program's default

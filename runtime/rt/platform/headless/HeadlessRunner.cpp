@@ -11,6 +11,7 @@
 #include "rt/display/Bitmap.h"
 #include "rt/display/Stage.h"
 #include "rt/frame/FrameLoop.h"
+#include "rt/ext/Extension.h"
 #include "rt/input/PointerInput.h"
 #include "rt/net/Http.h"
 #include "rt/platform/headless/SceneQuery.h"
@@ -226,6 +227,16 @@ HeadlessRunner::Outcome HeadlessRunner::runStep(const ScenarioStep& step, std::s
             return Ok;
         case K::Network:
             return awaitNetwork(why);
+        case K::Status: {
+            auto* fakes = dynamic_cast<FakeExtensions*>(&Extensions::instance());
+            auto ext = fakes ? fakes->find(step.texts[0]) : nullptr;
+            if (!ext) {
+                why = "no extension " + step.texts[0] + " to send a status (add --extension " + step.texts[0] + ")";
+                return Broken;
+            }
+            ext->emit(step.texts[1], step.texts[2]);
+            return Ok;
+        }
         case K::Shot:
             return writeShot(step.file, why) ? Ok : Broken;
         case K::Tree:
