@@ -31,6 +31,8 @@ public:
 
     // With the app's numeric store id and its bundle id.
     void init(int64_t storeId, const std::string& bundleId);
+    // The prompt may always be shown; the record decides nothing.
+    bool canShow() const { return true; }
     void show();
     // Opens the store link, with no prompt and no record.
     void goRate();

@@ -80,6 +80,12 @@ TEST_F(AdConfigRequest, EveryFailureAnswersNoneOnce) {
         EXPECT_FALSE(answers[0].has_value()) << c.why;
         EXPECT_TRUE(traced(std::string("[GDTConfig] no configuration: ")) && traced(c.why)) << c.why;
     }
+    // https to a server that speaks no TLS: refused like any other failure.
+    MakerStandIn plain;
+    ASSERT_TRUE(rt::Http::setServer("https://127.0.0.1:" + std::to_string(plain.port())));
+    ask();
+    ASSERT_TRUE(pumpUntil([&] { return !answers.empty(); }));
+    EXPECT_FALSE(answers[0].has_value());
     // Nobody listens at all.
     ASSERT_TRUE(rt::Http::setServer("http://127.0.0.1:" + std::to_string(testsupport::LoopbackServer::closedPort())));
     ask();
@@ -111,6 +117,18 @@ TEST_F(AdConfigRequest, TheLimitIsTenThousandMillisecondsOfFrameClockTime) {
     EXPECT_TRUE(traced("no answer within 10000 ms"));
     frame(5000);
     EXPECT_EQ(answers.size(), 1u);
+}
+
+TEST_F(AdConfigRequest, ASecurityRefusalIsNoConfiguration) {
+    auto http = std::make_shared<rt::FakeHttp>();
+    rt::Http::install(http);
+    ASSERT_TRUE(rt::Http::setServer("https://maker.example"));
+    http->setDefault(rt::FakeReply::securityError());
+    ask();
+    frame(40);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0].has_value());
+    EXPECT_TRUE(traced("[GDTConfig] no configuration: canned security error"));
 }
 
 TEST_F(AdConfigRequest, ALateAnswerChangesNothing) {
