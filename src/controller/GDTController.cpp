@@ -246,11 +246,18 @@ void GDTController::onStageFrame(rt::Event&) {
 void GDTController::onDeactivate(rt::Event&) {
     isActive_ = false;
     lastStamp_ = rt::nowMs();
+    // An ad's own screen (the splash's included) takes the app away; coming
+    // back from it is no return that earns another ad, even when the
+    // extension reports the ad's end before the app is active again.
+    awayForAd_ = isAdShowed_ || !isSplashComplete_;
 }
 
 void GDTController::onActivate(rt::Event&) {
     isActive_ = true;
-    if (can_ && isSplashComplete_ && rt::nowMs() - lastStamp_ > static_cast<uint32_t>(AWAY_MS) && !isAdShowed_)
+    bool forAd = awayForAd_;
+    awayForAd_ = false;
+    if (can_ && isSplashComplete_ && rt::nowMs() - lastStamp_ > static_cast<uint32_t>(AWAY_MS) && !isAdShowed_ &&
+        !forAd)
         showInterstitial();
 }
 

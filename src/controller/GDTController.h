@@ -92,6 +92,7 @@ private:
     uint32_t lastActiveStamp_ = 0;
     int idleTimes_ = 0;
     uint32_t lastStamp_ = 0;
+    bool awayForAd_ = false;
     Pending splashCallback_;
     bool can_ = false;
     Pending nativeCallback_;

@@ -255,6 +255,18 @@ TEST_F(AdFlow, BackFromTheBackgroundAfterMoreThanOneSecond) {
     clock->advance(3000);
     stage->setActive(true);
     EXPECT_EQ(calls("showInterstitial"), before);
+    // Away for the ad itself: its end reported before the app is back.
+    report(kInterstitialClosed);
+    frame(0);
+    ads.showInterstitial();
+    before = calls("showInterstitial");
+    stage->setActive(false);
+    clock->advance(3000);
+    report(kInterstitialClosed);
+    frame(0);
+    EXPECT_FALSE(ads.isShowing());
+    stage->setActive(true);
+    EXPECT_EQ(calls("showInterstitial"), before);
     // No idle time counts in the background.
     report(kInterstitialClosed);
     frame(0);
@@ -262,6 +274,22 @@ TEST_F(AdFlow, BackFromTheBackgroundAfterMoreThanOneSecond) {
     stage->setActive(false);
     for (int i = 0; i < 20; ++i) frame(1000);
     EXPECT_EQ(ads.idleTimes(), 0);
+}
+
+TEST_F(AdFlow, BackFromTheSplashScreenIsNoReturnThatShowsAnAd) {
+    auto& ads = launch(nlohmann::json{{"appId", "1"}});
+    stage->setActive(false);
+    clock->advance(3000);
+    report(kSplashOver);
+    frame(0);
+    EXPECT_TRUE(ads.isSplashComplete());
+    stage->setActive(true);
+    EXPECT_EQ(calls("showInterstitial"), 0);
+    // The next real return does.
+    stage->setActive(false);
+    clock->advance(1500);
+    stage->setActive(true);
+    EXPECT_EQ(calls("showInterstitial"), 1);
 }
 
 TEST_F(AdFlow, TheBackKeyOpensTheExitDialogAndIsConsumed) {
