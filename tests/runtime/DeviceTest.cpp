@@ -61,6 +61,29 @@ TEST(Device, DesktopFacts) {
     EXPECT_EQ(Device::instance().aspectRatio(), "landscape");
 }
 
+TEST(Device, PlayedSystemsAndTheDescriptor) {
+    DesktopDevice::Options o;
+    o.appId = "air.example.app";
+    o.version = "3.2.1";
+    ASSERT_TRUE(Device::systemFor("ANDROID", o.system));
+    DesktopDevice android(o);
+    EXPECT_NE(android.manufacturer().find("Android"), std::string::npos);
+    EXPECT_EQ(android.descriptor(),
+              "<application><id>air.example.app</id><versionNumber>3.2.1</versionNumber><initialWindow>"
+              "<aspectRatio>landscape</aspectRatio></initialWindow></application>");
+    ASSERT_TRUE(Device::systemFor("iphone", o.system));
+    DesktopDevice iphone(o);
+    EXPECT_NE(iphone.manufacturer().find("iOS"), std::string::npos);
+    EXPECT_NE(iphone.os().find("iPhone"), std::string::npos);
+    ASSERT_TRUE(Device::systemFor("desktop", o.system));
+    EXPECT_FALSE(o.system.has_value());
+    EXPECT_FALSE(Device::systemFor("windows phone", o.system));
+
+    FakeDevice fake;
+    fake.descriptorText = "<application/>";
+    EXPECT_EQ(fake.descriptor(), "<application/>");
+}
+
 TEST(DeviceDialog, DesktopHasNoneAndTheFakeAnswersBetweenFrames) {
     MainQueue::drain();
     EXPECT_FALSE(Dialog::instance().available());

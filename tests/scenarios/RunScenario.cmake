@@ -1,11 +1,13 @@
 # Runs one scenario headless and checks its exit code and output against the
 # "#:" lines of the scenario file. Called by CTest with -DPLAYHALL,
-# -DPLAYHALL_TESTBED, -DSCENARIO, -DOUT and -DSOURCE_DIR.
+# -DPLAYHALL_TESTBED, -DMAKER_STANDIN, -DSCENARIO, -DOUT and -DSOURCE_DIR.
 file(STRINGS ${SCENARIO} directives REGEX "^#:")
 set(extra_args)
 set(expect_exit 0)
 set(expect_output)
 set(program ${PLAYHALL})
+set(standin)
+set(use_standin FALSE)
 foreach(line IN LISTS directives)
   string(REGEX REPLACE "^#:[ \t]*" "" line "${line}")
   if(line MATCHES "^args[ \t]+(.*)$")
@@ -15,6 +17,10 @@ foreach(line IN LISTS directives)
     set(expect_exit ${CMAKE_MATCH_1})
   elseif(line MATCHES "^output[ \t]+(.*)$")
     list(APPEND expect_output "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^standin([ \t]+(.*))?$")
+    set(use_standin TRUE)
+    separate_arguments(parsed UNIX_COMMAND "${CMAKE_MATCH_2}")
+    list(APPEND standin ${parsed})
   elseif(line MATCHES "^exe[ \t]+([A-Za-z_]+)$")
     if(CMAKE_MATCH_1 STREQUAL "playhall")
       set(program ${PLAYHALL})
@@ -30,8 +36,12 @@ endforeach()
 
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
+set(command ${program} --headless --script ${SCENARIO} --out ${OUT} ${extra_args})
+if(use_standin)
+  set(command ${MAKER_STANDIN} ${standin} -- ${command} --server {server})
+endif()
 execute_process(
-  COMMAND ${program} --headless --script ${SCENARIO} --out ${OUT} ${extra_args}
+  COMMAND ${command}
   WORKING_DIRECTORY ${SOURCE_DIR}
   RESULT_VARIABLE rc
   OUTPUT_VARIABLE out

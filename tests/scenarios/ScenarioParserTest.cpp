@@ -61,6 +61,10 @@ TEST(ScenarioParser, ReadsEachStepForm) {
     EXPECT_EQ(parseOne("step 0").count, 0);
     EXPECT_EQ(parseOne("expect root/x absent").kind, K::ExpectAbsent);
     EXPECT_EQ(parseOne("shot out/a.png").file, "out/a.png");
+    EXPECT_EQ(parseOne("network").kind, K::Network);
+    auto status = parseOne("status com.example.Ext ads \"{\\\"type\\\":\\\"splash\\\"}\"");
+    EXPECT_EQ(status.kind, K::Status);
+    EXPECT_EQ(status.texts, (std::vector<std::string>{"com.example.Ext", "ads", "{\"type\":\"splash\"}"}));
 }
 
 TEST(ScenarioParser, RejectsMalformedLinesNamingLineAndFault) {
@@ -89,6 +93,8 @@ TEST(ScenarioParser, RejectsMalformedLinesNamingLineAndFault) {
         {"expect root/button there", "needs a value"},
         {"expect trace \"unterminated", "1: unterminated quote"},
         {"deactivate now", "'deactivate' takes nothing"},
+        {"network 5", "'network' takes nothing"},
+        {"status com.example.Ext ads", "'status' takes an extension id, a code and a level"},
     };
     for (auto& tc : cases) {
         std::vector<ScenarioStep> steps;
@@ -111,6 +117,11 @@ TEST(CommandLine, ReadsFlagsAndRefusesBadValues) {
     EXPECT_EQ(o.lang, "zh-tw");
     EXPECT_TRUE(o.touch);
 
+    AppOptions d;
+    EXPECT_EQ(parseCommandLine({"--device", "Android", "--server", "http://127.0.0.1:8080"}, d), "");
+    EXPECT_EQ(d.device, "android");
+    EXPECT_EQ(d.serverUrl, "http://127.0.0.1:8080");
+
     AppOptions p;
     EXPECT_EQ(parseCommandLine({"--preview", "SampleSpinner"}, p), "");
     EXPECT_TRUE(p.headless);
@@ -127,6 +138,11 @@ TEST(CommandLine, ReadsFlagsAndRefusesBadValues) {
         {{"--fps", "24.5"}, "--fps takes"},
         {{"--lang", "fr"}, "--lang takes"},
         {{"--server", "ftp://host"}, "--server takes"},
+        {{"--server", "http://maker.example"}, "http only to a loopback address"},
+        {{"--server", "https://maker example"}, "no spaces"},
+        {{"--device", "windows"}, "--device takes desktop, android or iphone"},
+        {{"--device"}, "--device needs a value"},
+        {{"--extension", "com.example.Ext"}, "--extension is for headless runs"},
         {{"--script"}, "--script needs a value"},
         {{"--script", "a.txt"}, "add --headless"},
         {{"--headless"}, "--headless needs --script"},

@@ -13,13 +13,15 @@
 
 namespace testsupport {
 namespace {
-int bindLoopback(int& port) {
+int bindLoopback(int& port, int wanted = 0) {
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) throw std::runtime_error("socket failed");
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
+    addr.sin_port = htons(uint16_t(wanted));
+    int on = 1;
+    if (wanted) ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     socklen_t len = sizeof addr;
     if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
         ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
@@ -47,6 +49,8 @@ std::string reason(int status) {
             return "Found";
         case 404:
             return "Not Found";
+        case 503:
+            return "Service Unavailable";
         case 500:
             return "Internal Server Error";
         default:
@@ -55,8 +59,8 @@ std::string reason(int status) {
 }
 }  // namespace
 
-LoopbackServer::LoopbackServer() {
-    listenFd_ = bindLoopback(port_);
+LoopbackServer::LoopbackServer(int port) {
+    listenFd_ = bindLoopback(port_, port);
     if (::listen(listenFd_, 16) != 0) throw std::runtime_error("listen failed");
     acceptor_ = std::thread([this] { acceptLoop(); });
 }
@@ -87,6 +91,14 @@ void LoopbackServer::hold(const std::string& path, int status, std::string body)
 void LoopbackServer::redirect(const std::string& path, const std::string& location) {
     std::lock_guard<std::mutex> lock(mutex_);
     routes_[path] = {Mode::Redirect, 302, location};
+}
+void LoopbackServer::stallAfter(const std::string& path, std::string body, size_t sent) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    routes_[path] = {Mode::Stall, 200, std::move(body), sent};
+}
+void LoopbackServer::delay(const std::string& path, int delayMs, int status, std::string body) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    routes_[path] = {Mode::Delayed, status, std::move(body), 0, delayMs};
 }
 void LoopbackServer::release() {
     {
@@ -167,6 +179,9 @@ void LoopbackServer::serve(int fd) {
         bool go = waitFor([&] { return route.mode == Mode::Held && released_; });
         --waiting_;
         if (!go) return;
+    } else if (route.mode == Mode::Delayed) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (wake_.wait_for(lock, std::chrono::milliseconds(route.delayMs), [&] { return bool(stop_); })) return;
     } else if (route.mode == Mode::Redirect) {
         extra = "Location: " + route.body + "\r\n";
         route.body.clear();
@@ -174,8 +189,13 @@ void LoopbackServer::serve(int fd) {
     std::string reply = "HTTP/1.1 " + std::to_string(route.status) + " " + reason(route.status) +
                         "\r\nContent-Length: " + std::to_string(route.body.size()) + "\r\n" + extra +
                         "Connection: close\r\n\r\n";
-    if (!head) reply += route.body;
+    if (!head) reply += route.mode == Mode::Stall ? route.body.substr(0, route.sent) : route.body;
     sendAll(fd, reply);
+    if (route.mode == Mode::Stall) {
+        ++waiting_;
+        waitFor([] { return false; });
+        --waiting_;
+    }
 }
 
 }  // namespace testsupport

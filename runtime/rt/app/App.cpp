@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include "rt/device/UrlOpener.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/Stage.h"
+#include "rt/ext/Extension.h"
 #include "rt/frame/FrameLoop.h"
 #include "rt/input/PointerInput.h"
 #include "rt/net/FakeHttp.h"
@@ -23,6 +25,8 @@
 #include "rt/net/Reachability.h"
 #include "rt/platform/headless/HeadlessRunner.h"
 #include "rt/platform/headless/Scenario.h"
+#include "rt/video/FakeVideo.h"
+#include "rt/video/StageVideo.h"
 #include "rt/platform/sdl/SdlWindow.h"
 #include "rt/registry/ClassRegistry.h"
 #include "rt/render/Renderer.h"
@@ -171,8 +175,14 @@ std::string usageText(const std::string& program) {
            "  --fps N              frame rate, default 24\n"
            "  --lang LANG          en, zh-cn or zh-tw instead of the system language\n"
            "  --store DIR          folder of the local store\n"
-           "  --server URL         the server's base address (http or https)\n"
+           "  --server URL         the server's base address: https, or http to a loopback\n"
+           "                       address; in a window $PLAYHALL_SERVER when not given; else\n"
+           "                       none, and every request fails as no network\n"
+           "  --device NAME        desktop (default), android or iphone: the system the app sees\n"
+           "  --extension ID       headless: a fake native extension of that id, which traces its\n"
+           "                       calls and sends what 'status' steps say (repeatable)\n"
            "  --touch              touch input even without a touch screen\n"
+           "  --video-plane on|off cartoons on the stage's video plane (on) or in a video object\n"
            "  --document DIR       the art document folder\n"
            "  --main NAME          the document clip: a class or a symbol\n"
            "  --out DIR            where shots, trees and traces go, default .\n"
@@ -208,11 +218,25 @@ std::string parseCommandLine(const std::vector<std::string>& args, AppOptions& o
             v = lower(v);
             if (v != "en" && v != "zh-cn" && v != "zh-tw") return "--lang takes en, zh-cn or zh-tw, not '" + v + "'";
             o.lang = v;
+        } else if (flag == "--video-plane") {
+            if (!(err = value(v)).empty()) return err;
+            if (v != "on" && v != "off") return "--video-plane takes on or off, not '" + v + "'";
+            o.videoPlane = v == "on";
         } else if (flag == "--server") {
             if (!(err = value(v)).empty()) return err;
             if (std::string problem = Http::serverProblem(v); !problem.empty())
                 return "--server takes an http:// or https:// address (" + problem + "), not '" + v + "'";
             o.serverUrl = v;
+        } else if (flag == "--device") {
+            if (!(err = value(v)).empty()) return err;
+            std::optional<Device::SystemStrings> system;
+            if (!Device::systemFor(v, system)) return "--device takes desktop, android or iphone, not '" + v + "'";
+            o.device = lower(v);
+        } else if (flag == "--extension") {
+            if (!(err = value(v)).empty()) return err;
+            if (v.size() > 200 || v.find_first_of(" \t\r\n") != std::string::npos)
+                return "--extension takes an extension id, not '" + v + "'";
+            o.extensions.push_back(v);
         } else if (flag == "--script") {
             if (!(err = value(o.script)).empty()) return err;
         } else if (flag == "--store") {
@@ -235,6 +259,7 @@ std::string parseCommandLine(const std::vector<std::string>& args, AppOptions& o
         o.headless = true;
     }
     if (!o.script.empty() && !o.headless) return "--script runs headless: add --headless";
+    if (!o.extensions.empty() && !o.headless) return "--extension is for headless runs: add --headless";
     if (o.headless && o.script.empty() && o.preview.empty())
         return "--headless needs --script FILE or --preview SYMBOL";
     return {};
@@ -283,11 +308,35 @@ int App::run(const std::vector<std::string>& args, const std::string& program) {
         Http::install(std::make_shared<FakeHttp>());
         Reachability::install(std::make_shared<FakeReachability>());
         UrlOpener::install(std::make_shared<RecordingUrlOpener>());
+        VideoService::install(std::make_shared<FakeVideoService>());
         Random::seed(1);
+        if (!o.extensions.empty()) {
+            auto fakes = std::make_shared<FakeExtensions>();
+            for (auto& id : o.extensions) fakes->add(id)->setTraceCalls(true);
+            Extensions::install(fakes);
+        }
     }
+    if (o.serverUrl.empty() && !o.headless) {
+        // The variable is the quiet way to point every run at a server; a bad
+        // one is reported and the run goes on without a server. Headless runs
+        // ignore it, so that a scenario gives the same results everywhere.
+        if (const char* env = std::getenv("PLAYHALL_SERVER"); env && *env) {
+            if (std::string problem = Http::serverProblem(env); problem.empty())
+                o.serverUrl = env;
+            else
+                std::fprintf(stderr, "%s: PLAYHALL_SERVER ignored (%s): %s\n", program.c_str(), problem.c_str(), env);
+        }
+    }
+    StageVideos::instance().setPlaneEnabled(o.videoPlane);
     if (!o.serverUrl.empty() && !Http::setServer(o.serverUrl)) {
         std::fprintf(stderr, "%s: the server address '%s' was refused\n", program.c_str(), o.serverUrl.c_str());
         return kUsage;
+    }
+    if (o.headless && !o.serverUrl.empty()) {
+        // A server named for a headless run is really asked (the stand-in
+        // server of the tests); without one headless stays off the network.
+        Http::install(nullptr);
+        Reachability::install(nullptr);
     }
 
     // The document first: a bad one stops the program before a window opens.
@@ -338,11 +387,17 @@ int App::run(const std::vector<std::string>& args, const std::string& program) {
         auto device = std::make_shared<FakeDevice>();
         if (!o.lang.empty()) device->languageText = Device::languageFromFlag(o.lang);
         device->touch = o.touch;
+        std::optional<Device::SystemStrings> system;
+        if (Device::systemFor(o.device, system) && system) {
+            device->manufacturerText = system->manufacturer;
+            device->osText = system->os;
+        }
         Device::install(device);
     } else {
         DesktopDevice::Options options;
         options.language = o.lang;
         options.forceTouch = o.touch;
+        Device::systemFor(o.device, options.system);
         Device::install(std::make_shared<DesktopDevice>(options));
     }
 
@@ -383,7 +438,9 @@ int App::run(const std::vector<std::string>& args, const std::string& program) {
     }
     window.reset();
     Audio::install(nullptr);
+    Extensions::install(nullptr);
     Device::install(nullptr);
+    VideoService::install(nullptr);
     SDL_Quit();
     if (virtualClock) Clock::install(nullptr);
     return code;

@@ -23,8 +23,11 @@ struct AppOptions {
     int fps = 24;
     std::string lang;  // "", "en", "zh-cn" or "zh-tw"
     std::string storeDir;
-    std::string serverUrl;
+    std::string serverUrl;  // --server, else $PLAYHALL_SERVER
+    std::string device;     // "", "desktop", "android" or "iphone"
+    std::vector<std::string> extensions;  // headless: fake native extensions by id
     bool touch = false;
+    bool videoPlane = true;  // false: cartoons play in a display-list video object
     std::string documentDir;  // empty: the document beside the executable
     std::string mainName;     // empty: the program's default
     std::string outDir = ".";

@@ -63,6 +63,25 @@ std::string Device::languageFromFlag(const std::string& flag) {
     return "";
 }
 
+std::string Device::descriptor() const {
+    return "<application><id>" + appId() + "</id><versionNumber>" + version() +
+           "</versionNumber><initialWindow><aspectRatio>" + aspectRatio() + "</aspectRatio></initialWindow></application>";
+}
+
+bool Device::systemFor(const std::string& device, std::optional<SystemStrings>& out) {
+    std::string d = lower(device);
+    if (d.empty() || d == "desktop") {
+        out.reset();
+    } else if (d == "android") {
+        out = SystemStrings{"Android Linux", "Linux 4.9.0 aarch64"};
+    } else if (d == "iphone") {
+        out = SystemStrings{"Apple iOS", "iPhone OS 12.1 iPhone10,3"};
+    } else {
+        return false;
+    }
+    return true;
+}
+
 Device& Device::instance() {
     return *current();
 }
@@ -81,12 +100,14 @@ DesktopDevice::DesktopDevice(Options options) : options_(std::move(options)) {
 }
 
 std::string DesktopDevice::os() const {
+    if (options_.system) return options_.system->os;
     struct utsname u;
     if (uname(&u) != 0) return SDL_GetPlatform();
     return std::string(u.sysname) + " " + u.machine;
 }
 
 std::string DesktopDevice::manufacturer() const {
+    if (options_.system) return options_.system->manufacturer;
     struct utsname u;
     return std::string(uname(&u) == 0 ? u.sysname : SDL_GetPlatform()) + " desktop";
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace rt {
@@ -20,6 +21,17 @@ public:
     virtual std::string aspectRatio() const = 0;  // the initial one: "landscape"
     virtual Orientation orientation() const = 0;
     virtual void setOrientation(Orientation o) = 0;
+    // The app descriptor as text: <application> with <id>, <versionNumber>
+    // and <initialWindow><aspectRatio>, made of the three facts above.
+    virtual std::string descriptor() const;
+
+    // The --device values: "android" and "iphone" play that system's
+    // manufacturer and operating-system strings; "desktop" (or "") keeps the
+    // machine's. False for anything else.
+    struct SystemStrings {
+        std::string manufacturer, os;
+    };
+    static bool systemFor(const std::string& device, std::optional<SystemStrings>& out);
 
     // "zh_CN.UTF-8" -> "zh-CN", "en_US@euro" -> "en-US", "C", "POSIX" or
     // nothing usable -> "en".
@@ -41,6 +53,7 @@ public:
         bool forceTouch = false;
         std::string appId = "playhall";
         std::string version = "1.0.0";
+        std::optional<SystemStrings> system;  // set by --device; else the machine's
     };
     DesktopDevice();
     explicit DesktopDevice(Options options);
@@ -76,6 +89,7 @@ public:
     std::string versionText = "1.0.0";
     std::string aspectRatioText = "landscape";
     Orientation orientationValue = Orientation::Default;
+    std::optional<std::string> descriptorText;  // replaces the one made of the facts
 
     std::string os() const override { return osText; }
     std::string manufacturer() const override { return manufacturerText; }
@@ -87,6 +101,7 @@ public:
     std::string aspectRatio() const override { return aspectRatioText; }
     Orientation orientation() const override { return orientationValue; }
     void setOrientation(Orientation o) override { orientationValue = o; }
+    std::string descriptor() const override { return descriptorText ? *descriptorText : Device::descriptor(); }
 };
 
 }  // namespace rt

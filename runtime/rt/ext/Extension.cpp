@@ -25,6 +25,12 @@ ExtensionPtr DesktopExtensions::create(const std::string& id) {
 
 nlohmann::json FakeExtension::call(const std::string& name, const std::vector<nlohmann::json>& args) {
     calls_.push_back({name, args});
+    if (traceCalls_) {
+        std::string line = "extension " + id() + ": " + name;
+        for (size_t i = 0; i < args.size(); ++i)
+            line += (i ? ", " : " ") + (args[i].is_string() ? args[i].get<std::string>() : args[i].dump());
+        trace(line);
+    }
     if (auto s = statuses_.find(name); s != statuses_.end())
         for (auto& st : s->second) emit(st.code, st.level);
     auto r = results_.find(name);
@@ -45,6 +51,11 @@ std::shared_ptr<FakeExtension> FakeExtensions::add(const std::string& id) {
     auto& ext = present_[id];
     if (!ext) ext = std::make_shared<FakeExtension>(id);
     return ext;
+}
+
+std::shared_ptr<FakeExtension> FakeExtensions::find(const std::string& id) const {
+    auto it = present_.find(id);
+    return it == present_.end() ? nullptr : it->second;
 }
 
 ExtensionPtr FakeExtensions::create(const std::string& id) {

@@ -62,6 +62,8 @@ public:
     };
 
     nlohmann::json call(const std::string& name, const std::vector<nlohmann::json>& args = {}) override;
+    // Writes every call to the trace ("extension ID: NAME ARG, ARG", texts as they are), for headless runs.
+    void setTraceCalls(bool on) { traceCalls_ = on; }
     void setResult(const std::string& callName, nlohmann::json value) { results_[callName] = std::move(value); }
     // Statuses sent after each call of callName, on the next drain.
     void setStatuses(const std::string& callName, std::vector<Status> statuses) {
@@ -73,6 +75,7 @@ public:
 
 private:
     std::vector<Call> calls_;
+    bool traceCalls_ = false;
     std::map<std::string, nlohmann::json> results_;
     std::map<std::string, std::vector<Status>> statuses_;
 };
@@ -82,6 +85,8 @@ class FakeExtensions : public Extensions {
 public:
     std::shared_ptr<FakeExtension> add(const std::string& id);
     ExtensionPtr create(const std::string& id) override;
+    // The fake added under id, or null.
+    std::shared_ptr<FakeExtension> find(const std::string& id) const;
     const std::vector<std::string>& requested() const { return requested_; }
 
 private:

@@ -185,6 +185,17 @@ void CurlHttp::reap() {
 
 HttpRequestPtr CurlHttp::get(const std::string& url, HttpFormat format, size_t maxBytes) {
     auto request = std::make_shared<HttpRequest>(url, format, maxBytes);
+    if (std::string why = noNetwork(url); !why.empty()) {
+        // No server set (or no address at all): nothing to wait for, the
+        // request fails on the next drain without a thread.
+        std::weak_ptr<HttpRequest> weak = request;
+        MainQueue::post([weak, why] {
+            HttpEvent end(HttpEvent::IO_ERROR);
+            end.message = why;
+            if (auto r = weak.lock()) r->deliverEnd(end);
+        });
+        return request;
+    }
     auto job = std::make_shared<Job>();
     job->url = url;
     job->options = options_;

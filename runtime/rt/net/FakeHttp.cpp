@@ -24,6 +24,8 @@ void deliver(HttpRequest& request, const FakeReply& reply) {
         end.status = reply.status;
         end.body = reply.body;
         if (!ok) end.message = "HTTP status " + std::to_string(reply.status);
+    } else if (std::string why = Http::noNetwork(request.url()); !why.empty()) {
+        end.message = why;
     } else {
         end.message = reply.kind == Kind::SecurityError ? "canned security error" : "canned I/O error";
     }

@@ -46,6 +46,8 @@ public:
     // True once it completed, failed or was cancelled.
     bool finished() const { return finished_; }
     void cancel();
+    // Requests made and neither finished nor dropped (main thread).
+    static int unfinished();
 
     // For backends, on the main thread.
     void deliverProgress(uint64_t loaded, uint64_t total);
@@ -54,6 +56,7 @@ public:
     std::shared_ptr<std::atomic<bool>> abandoned() const { return abandoned_; }
 
 private:
+    void markFinished();
     std::string url_;
     HttpFormat format_;
     size_t maxBytes_ = 0;
@@ -77,6 +80,9 @@ private:
     std::string url_;
 };
 
+// 127.x.x.x, localhost or [::1], as UrlOrigin gives the host.
+bool isLoopbackHost(const std::string& host);
+
 class Http {
 public:
     virtual ~Http() = default;
@@ -88,13 +94,18 @@ public:
     // Null restores the libcurl backend.
     static void install(std::shared_ptr<Http> http);
 
-    // The maker's server base address ("https://host/path"). Only http and
-    // https with a host and no credentials are taken, the scheme in any case
-    // ("" clears it); anything else is traced and ignored.
+    // The maker's server base address ("https://host/path"). Only https with
+    // a host, or http to a loopback address (127.x.x.x, localhost, [::1]),
+    // without credentials, are taken, the scheme in any case ("" clears it);
+    // anything else is traced and ignored. With none set every request to
+    // the server fails on the next drain as "no network".
     static bool setServer(const std::string& base);
     // Why setServer would refuse base; empty when it would take it.
     static std::string serverProblem(const std::string& base);
     static const std::string& server();
+    // Why a request to url cannot even start ("no network: no server set"
+    // for a server address made without a server); "" when it can.
+    static std::string noNetwork(const std::string& url);
     // server() joined with path by exactly one '/'.
     static UrlBuilder endpoint(std::string_view path);
 };

@@ -21,6 +21,7 @@
 #include "rt/render/PixelGrid.h"
 #include "rt/render/RasterCache.h"
 #include "rt/render/TextRenderer.h"
+#include "rt/video/StageVideo.h"
 
 namespace rt {
 namespace {
@@ -944,6 +945,8 @@ void Renderer::renderStage(const Stage& stage, BitmapData& target) {
             cairo_set_source_rgb(ctx.cr, 1, 1, 1);
             cairo_paint(ctx.cr);
             cairo_set_operator(ctx.cr, CAIRO_OPERATOR_OVER);
+            // The video plane lies beneath all display content.
+            StageVideos::instance().paint(ctx.cr);
         }
         Matrix identity;
         impl_->drawObject(stage, identity, 1.0, ctx, &identity);

@@ -1,14 +1,19 @@
 #include "rt/platform/headless/HeadlessRunner.h"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
+#include "rt/core/MainQueue.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/Stage.h"
 #include "rt/frame/FrameLoop.h"
+#include "rt/ext/Extension.h"
 #include "rt/input/PointerInput.h"
+#include "rt/net/Http.h"
 #include "rt/platform/headless/SceneQuery.h"
 #include "rt/render/Renderer.h"
 #include "rt/time/Clock.h"
@@ -164,6 +169,23 @@ HeadlessRunner::Outcome HeadlessRunner::expectNoTrace(const ScenarioStep& step, 
     return Ok;
 }
 
+// Real time passes here, the clock does not: the answers of a real server
+// are delivered as the next frame would deliver them.
+HeadlessRunner::Outcome HeadlessRunner::awaitNetwork(std::string& why) {
+    constexpr int kLimitMs = 10000;
+    auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        MainQueue::drain();
+        if (HttpRequest::unfinished() == 0) return Ok;
+        if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(kLimitMs)) {
+            why = std::to_string(HttpRequest::unfinished()) + " request(s) still unanswered after " +
+                  std::to_string(kLimitMs / 1000) + " s";
+            return Failed;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
 HeadlessRunner::Outcome HeadlessRunner::runStep(const ScenarioStep& step, std::string& why) {
     using K = ScenarioStep::Kind;
     switch (step.kind) {
@@ -203,6 +225,18 @@ HeadlessRunner::Outcome HeadlessRunner::runStep(const ScenarioStep& step, std::s
         case K::Activate:
             stage_.setActive(true);
             return Ok;
+        case K::Network:
+            return awaitNetwork(why);
+        case K::Status: {
+            auto* fakes = dynamic_cast<FakeExtensions*>(&Extensions::instance());
+            auto ext = fakes ? fakes->find(step.texts[0]) : nullptr;
+            if (!ext) {
+                why = "no extension " + step.texts[0] + " to send a status (add --extension " + step.texts[0] + ")";
+                return Broken;
+            }
+            ext->emit(step.texts[1], step.texts[2]);
+            return Ok;
+        }
         case K::Shot:
             return writeShot(step.file, why) ? Ok : Broken;
         case K::Tree:

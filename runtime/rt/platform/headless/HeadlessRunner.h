@@ -50,6 +50,7 @@ private:
     Outcome expectProperty(const ScenarioStep& step, std::string& why);
     Outcome expectTrace(const ScenarioStep& step, std::string& why);
     Outcome expectNoTrace(const ScenarioStep& step, std::string& why);
+    Outcome awaitNetwork(std::string& why);
     bool pointAt(const ScenarioTarget& target, double& x, double& y, std::string& why);
     bool writeText(const std::string& file, const std::string& text, std::string& error);
 

@@ -232,6 +232,16 @@ bool parseStep(Line& l, ScenarioStep& s) {
         s.kind = verb == "activate" ? K::Activate : K::Deactivate;
         return l.wantArgs(0, "nothing");
     }
+    if (verb == "status") {
+        s.kind = K::Status;
+        if (!l.wantArgs(3, "an extension id, a code and a level (quote it)")) return false;
+        s.texts = {l.words[1], l.words[2], l.words[3]};
+        return true;
+    }
+    if (verb == "network") {
+        s.kind = K::Network;
+        return l.wantArgs(0, "nothing");
+    }
     if (verb == "shot") {
         s.kind = K::Shot;
         return l.wantArgs(1, "a file name ending in .png") && parseFile(l, l.words[1], ".png", s.file);

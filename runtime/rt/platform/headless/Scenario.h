@@ -29,6 +29,8 @@ struct ScenarioStep {
         Resize,
         Deactivate,
         Activate,
+        Network,
+        Status,
         Shot,
         Tree,
         Trace,

@@ -9,6 +9,7 @@
 #include "rt/display/Stage.h"
 #include "rt/frame/FrameLoop.h"
 #include "rt/frame/FramePacer.h"
+#include "rt/input/KeyboardEvent.h"
 #include "rt/input/PointerEvent.h"
 #include "rt/input/PointerInput.h"
 #include "rt/render/Renderer.h"
@@ -163,6 +164,14 @@ struct SdlWindow::Impl {
                 }
                 break;
             }
+            case SDL_KEYDOWN:
+                // Only the device's own back and home keys reach the app.
+                if (e.key.keysym.sym == SDLK_AC_BACK || e.key.keysym.sym == SDLK_AC_HOME) {
+                    KeyboardEvent key(KeyboardEvent::KEY_DOWN,
+                                      e.key.keysym.sym == SDLK_AC_BACK ? KeyboardEvent::BACK : KeyboardEvent::HOME);
+                    stage->dispatchEvent(key);
+                }
+                break;
             default:
                 break;
         }
