@@ -82,6 +82,7 @@ void registerGameClasses() {
     registerPanelClasses();
     registerWorldClasses();
     registerEgyptClasses();
+    registerAegeanClasses();
     registerHallToyClasses();
     registerHallMachineClasses();
     registerHallSeatClasses();

@@ -5,7 +5,7 @@
 
 namespace vo {
 
-// The Aegean island's placement table. Empty until the world is furnished.
+// The Aegean island's placement table: 35 rows (13 static, 4 top).
 struct AiQinHaiItems {
     static const std::vector<SceneItemRow> ITEMS;
 };
