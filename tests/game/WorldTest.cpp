@@ -146,8 +146,9 @@ TEST_F(WorldTest, GiftSurpriseAppearsAtTheBoxWithSmoke) {
 TEST_F(WorldTest, PalmShakeDropsACoconutThroughTheDropSearch) {
     if (!rt::ClassRegistry::has("ui.shiwai.YeZi")) GTEST_SKIP() << "no coconut class yet";
     auto world = addWorld("ui.aiqinhai.AiQinHai");
+    // Open ground between the shrine and the picnic, where no furniture takes the coconut.
     for (int shake = 0; shake < 3; ++shake)
-        world->dispatchEvent(events::ExEvent("YeZiDrop", vo::StagePointData{{1000 + 100.0 * shake, 300}}, true));
+        world->dispatchEvent(events::ExEvent("YeZiDrop", vo::StagePointData{{2900 + 100.0 * shake, 300}}, true));
     frames(5, 40);
     // Each coconut asks for its drop search where it was made.
     ASSERT_EQ(probe.count(events::DragEvent::DRAG_DROP), 3u);
@@ -156,7 +157,7 @@ TEST_F(WorldTest, PalmShakeDropsACoconutThroughTheDropSearch) {
         ASSERT_TRUE(coconut);
         EXPECT_EQ(coconut->className(), "ui.shiwai.YeZi");
         EXPECT_EQ(coconut->parent(), world.get());
-        EXPECT_NEAR(coconut->x(), 1400 + 100.0 * i, 1e-6);
+        EXPECT_NEAR(coconut->x(), 3300 + 100.0 * i, 1e-6);
         world->handleDrop(*probe.seen[i].record);
         EXPECT_EQ(coconut->parent(), world->itemsLayer.get());
     }
