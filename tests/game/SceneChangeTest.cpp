@@ -303,9 +303,8 @@ TEST_F(SceneChangeTest, LockedInputKeepsTheBackButtonFromLosingABoatTrip) {
 }
 
 TEST_F(SceneChangeTest, BoatTripsFadeToBlackAndLeaveTheLeftBehindWaitingInThePanel) {
-    // Egypt's boat is a row of its table; the island's is placed here.
-    auto islandBoat = rt::ClassRegistry::createAs<ui::aiqinhai::Boat>("ui.aiqinhai.Boat");
-    prebuild("AiQinHai")->addChild(islandBoat);
+    // Both boats are rows of their worlds' tables.
+    prebuild("AiQinHai");
     door("AiJi");
     finish();
     // Scrolled to the harbour at the left end, where the boat lies.
@@ -331,6 +330,8 @@ TEST_F(SceneChangeTest, BoatTripsFadeToBlackAndLeaveTheLeftBehindWaitingInThePan
     frames(1, 40);
     ASSERT_EQ(game->storeName(), "AiQinHai");
     EXPECT_DOUBLE_EQ(world("AiQinHai")->x(), 1920 - 9000 - 400);
+    auto* islandBoat = ui::aiqinhai::Boat::getInstance();
+    ASSERT_TRUE(islandBoat);
     EXPECT_EQ(a->parent(), islandBoat->seat.get());
     EXPECT_EQ(b->parent(), islandBoat->seat.get());
     EXPECT_TRUE(vo::GameData::boatPersons.empty());

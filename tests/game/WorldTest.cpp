@@ -48,7 +48,7 @@ TEST_F(WorldTest, WidthsGroundLimitsAndHoles) {
         auto world = rt::ClassRegistry::createAs<ui::Store>(c.cls);
         ASSERT_TRUE(world) << c.cls;
         EXPECT_EQ(world->className(), c.cls);
-        if (std::string(c.cls) != "ui.aiji.AiJi") {
+        if (std::string(c.cls) != "ui.aiji.AiJi" && std::string(c.cls) != "ui.aiqinhai.AiQinHai") {
             EXPECT_TRUE(world->itemsData.empty()) << c.cls;  // not furnished yet
         }
         EXPECT_EQ(world->viewWidth, c.width) << c.cls;
