@@ -369,10 +369,12 @@ OPEN_N, CLOSE_N = 24, 12
 
 
 def chest_clip(n, opening):
-    a, b = (1, n) if opening else (n, 1)
     ks = lambda fr, **kw: key(fr, tween=True, **kw)  # noqa: E731
     return {"frames": n, "layers": [
         layer("back", span(1, n, shapes=CHEST_BACK + coins)),
+        layer("lid", span(1, n, symbol=P + "ChestLid", scaleY=0.3 if opening else 1, y=26 if opening else 0,
+                          tween=True, keys=[ks(min(8, n) if opening else n, scaleY=1 if opening else 0.3,
+                                               y=0 if opening else 26)])),
         layer("lights2", span(1, n, name="lights2", symbol=P + "ChestLights2", alpha=0 if opening else 1,
                               tween=True, keys=[ks(n, alpha=1 if opening else 0)])),
         layer("item", span(1, n, name="item", symbol=P + "ChestItem", y=30 if opening else -40, tween=True,
@@ -380,10 +382,7 @@ def chest_clip(n, opening):
         layer("lights", span(1, n, name="lights", symbol=P + "ChestLights", alpha=0 if opening else 1,
                              scale=0.5 if opening else 1, tween=True,
                              keys=[ks(n, alpha=1 if opening else 0, scale=1 if opening else 0.5)])),
-        layer("front", span(1, n, shapes=CHEST_FRONT)),
-        layer("lid", span(1, n, symbol=P + "ChestLid", scaleY=0.3 if opening else 1, y=26 if opening else 0,
-                          tween=True, keys=[ks(min(8, n) if opening else n, scaleY=1 if opening else 0.3,
-                                               y=0 if opening else 26)]))]}
+        layer("front", span(1, n, shapes=CHEST_FRONT))]}
 
 
 S[P + "ChestOpening"] = chest_clip(OPEN_N, True)
