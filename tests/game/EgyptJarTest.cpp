@@ -75,8 +75,9 @@ TEST_F(EgyptJarTest, EveryJarBreaksOpenOnATapAndShowsItsSurprise) {
             auto* s = jar->surpriseItem();
             ASSERT_TRUE(s) << c.jar;
             EXPECT_EQ(s->className(), c.surprise);
-            EXPECT_EQ(s->parent(), jar.get());
-            EXPECT_EQ(jar->getChildIndex(s), jar->numChildren() - 1);  // on top of the jar's art
+            ASSERT_TRUE(s->parent());
+            EXPECT_EQ(s->parent()->parent(), jar.get());
+            EXPECT_EQ(jar->getChildIndex(s->parent()), jar->numChildren() - 1);  // on top of the jar's art
             EXPECT_NEAR(s->x(), c.at.x, 1e-6);
             EXPECT_NEAR(s->y(), c.at.y, 1e-6);
             EXPECT_TRUE(s->visible());
@@ -109,7 +110,7 @@ TEST_F(EgyptJarTest, RebackHidesASurpriseLeftInsideAndTheNextTapShowsItAgain) {
     ASSERT_TRUE(crown);
     jar->reback();
     EXPECT_FALSE(jar->isBroken());
-    EXPECT_EQ(crown->parent(), jar.get());
+    EXPECT_TRUE(jar->contains(crown));
     EXPECT_FALSE(crown->visible());
     tap(*jar);
     EXPECT_EQ(jar->surpriseItem(), crown);  // made once
@@ -125,6 +126,30 @@ TEST_F(EgyptJarTest, RebackHidesASurpriseLeftInsideAndTheNextTapShowsItAgain) {
     EXPECT_TRUE(jar->isBroken());
     EXPECT_EQ(jar->surpriseItem(), crown);
     EXPECT_EQ(crown->parent(), scene.get());
+}
+
+TEST_F(EgyptJarTest, ASurpriseSentBackHomeIsInsideItsJarAgainAndTheJarKeepsItsFrames) {
+    auto jar = place<GuanZi>("ui.aiji.GuanZi1", 900, 500);
+    tap(*jar);
+    frames(12, 40);
+    auto* crown = jar->surpriseItem();
+    ASSERT_TRUE(crown);
+    const int brokenArt = jar->numChildren();
+    crown->createBornInfo();  // its first press
+    auto keep = crown->keepAlive();
+    scene->addChild(std::static_pointer_cast<rt::DisplayObject>(keep));
+    crown->reborn();  // thrown into a bin, say
+    frames(40, 40);
+    EXPECT_TRUE(jar->contains(crown));
+    EXPECT_TRUE(crown->visible());
+    EXPECT_EQ(jar->numChildren(), brokenArt);
+    jar->reback();
+    EXPECT_FALSE(crown->visible());  // counted as inside
+    EXPECT_EQ(jar->numChildren(), brokenArt);  // the whole jar's art and the holder
+    EXPECT_FALSE(jar->getChildByName("surprise"));
+    tap(*jar);
+    EXPECT_TRUE(crown->visible());
+    EXPECT_NEAR(crown->x(), -21, 1e-6);
 }
 
 TEST_F(EgyptJarTest, AJarTakenOffTheDisplayDuringItsSwellGetsItsTapBack) {

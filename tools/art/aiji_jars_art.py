@@ -88,7 +88,8 @@ def jar(n):
     w, h = w * 0.92, h * 0.82
     return {"frames": 2, "stopped": True, "layers": [
         layer("jar", span(1, shapes=jar_body(cx, cy, w, h, bands)), span(2, shapes=broken_jar(cx, cy, w, h, bands))),
-        marker("surprise", cx, cy)]}
+        # The marker spans both frames, so the jar's timeline never makes it again once the code has taken it.
+        layer("surprise", span(1, 2, name="surprise", shapes=[rect(-4, -4, 8, 8, col("#ffffff", 0))], x=cx, y=cy))]}
 
 
 S["ui.aiji.GuanZi"] = jar(0)

@@ -30,6 +30,9 @@ GuanZi::GuanZi(const std::string& dottedName, int number)
     gotoAndStop(FRAME_WHOLE);
     if (auto at = ui::base::takeMarker(*this, "surprise")) surprisePt_ = at->at;
     else if (!surpriseDef_.empty()) log(this, "art missing: surprise");
+    holder_ = std::make_shared<rt::Sprite>();
+    holder_->setName("surpriseHolder");
+    addChild(holder_);
     arm();
 }
 
@@ -46,13 +49,14 @@ void GuanZi::onTap(const rt::Point&) {
     gotoAndStop(FRAME_BROKEN);
     if (!surpriseDef_.empty()) {
         // Taken out once, it is gone from this jar for the run.
-        const bool takenOut = surprise_ && surprise_->parent() != this;
+        const bool takenOut = surprise_ && surprise_->parent() != holder_.get();
         if (!takenOut) {
             if (!surprise_) surprise_ = rt::ClassRegistry::createAs<InteractiveObj>(surpriseDef_);
             if (surprise_) {
                 surprise_->setVisible(true);
                 surprise_->setPosition(surprisePt_.x, surprisePt_.y);
-                addChild(surprise_);
+                holder_->addChild(surprise_);
+                setChildIndex(holder_.get(), numChildren() - 1);
             } else {
                 log(this, "surprise class not registered", surpriseDef_);
             }
@@ -84,7 +88,7 @@ void GuanZi::onSwollen() {
 void GuanZi::reback() {
     if (currentFrame() != FRAME_BROKEN) return;
     gotoAndStop(FRAME_WHOLE);
-    if (surprise_ && surprise_->parent() == this) surprise_->setVisible(false);
+    if (surprise_ && surprise_->parent() == holder_.get()) surprise_->setVisible(false);
 }
 
 }  // namespace ui::aiji

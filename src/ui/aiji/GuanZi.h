@@ -48,6 +48,9 @@ private:
     std::string surpriseDef_;
     rt::Point surprisePt_;
     std::shared_ptr<ui::base::InteractiveObj> surprise_;
+    // Holds the surprise above the jar's art; a surprise sent back home lands
+    // here, away from the timeline's own children.
+    std::shared_ptr<rt::Sprite> holder_;
     std::shared_ptr<MouseClick> click_;
 };
 
