@@ -81,6 +81,7 @@ void registerGameClasses() {
     registerPersonClasses();
     registerPanelClasses();
     registerWorldClasses();
+    registerEgyptClasses();
     registerHallToyClasses();
     registerHallMachineClasses();
     registerHallSeatClasses();

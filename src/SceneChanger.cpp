@@ -235,10 +235,20 @@ void SceneChanger::enterWorld(const std::string& key) {
     auto* panel = game_.personPanel().get();
     if (!info)
         for (int n : row.residents)
-            if (auto resident = panel->getPerson(n); resident && curStore_->contains(resident.get()))
+            if (auto resident = panel->getPerson(n); resident && worldHolds(*curStore_, resident.get()))
                 excluded.push_back(resident);
     panel->initWithInfo(info, excluded);
     curStore_->update();
+}
+
+bool SceneChanger::worldHolds(ui::Store& world, const rt::DisplayObject* person) {
+    if (world.contains(person)) return true;
+    // Furniture the floor has off the display (out of view) holds it too.
+    for (const auto& record : world.sceneItems) {
+        auto* item = dynamic_cast<rt::Container*>(record->view().get());
+        if (item && item->contains(person)) return true;
+    }
+    return false;
 }
 
 void SceneChanger::showWorld(const std::string& key) {

@@ -68,6 +68,8 @@ private:
     void leaveScene();
     void enterHall();
     void enterWorld(const std::string& key);
+    // Whether the world, or furniture of it that is off the display, holds the person.
+    static bool worldHolds(ui::Store& world, const rt::DisplayObject* person);
     void showWorld(const std::string& key);
     void endChange();
     void stopCover();

@@ -18,6 +18,7 @@ namespace game {
 void registerPersonClasses();       // dolls, what they wear, hold and eat
 void registerPanelClasses();        // the doll panel
 void registerWorldClasses();        // the worlds' floors, night layers and overlay buttons
+void registerEgyptClasses();        // Egypt's furniture, and the boats and levers of Egypt and the Aegean island
 void registerHallToyClasses();      // hall scenery, tap toys and shared tap decorations
 void registerHallMachineClasses();  // cash machine, kiosk and hall food
 void registerHallSeatClasses();     // seats, counters, grill, bins, stairs, escalators

@@ -48,7 +48,9 @@ TEST_F(WorldTest, WidthsGroundLimitsAndHoles) {
         auto world = rt::ClassRegistry::createAs<ui::Store>(c.cls);
         ASSERT_TRUE(world) << c.cls;
         EXPECT_EQ(world->className(), c.cls);
-        EXPECT_TRUE(world->itemsData.empty()) << c.cls;  // not furnished yet
+        if (std::string(c.cls) != "ui.aiji.AiJi") {
+            EXPECT_TRUE(world->itemsData.empty()) << c.cls;  // not furnished yet
+        }
         EXPECT_EQ(world->viewWidth, c.width) << c.cls;
         ASSERT_TRUE(world->scrollRect()) << c.cls;
         EXPECT_EQ(world->scrollRect()->width, c.width) << c.cls;
