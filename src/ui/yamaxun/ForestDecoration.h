@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+#include "ui/base/NormalSceneItem.h"
+
+namespace ui::yamaxun {
+
+// Scenery without behaviour of its own (mushrooms, the vine, the alarm clock,
+// the bean plant); its place area is its drawn bounds.
+class ForestDecoration : public ui::base::NormalSceneItem {
+public:
+    explicit ForestDecoration(const std::string& dottedName) : NormalSceneItem(dottedName) {}
+};
+
+}  // namespace ui::yamaxun
