@@ -22,6 +22,21 @@
 #include "ui/base/PersonPanel.h"
 #include "vo/GameData.h"
 #include "vo/PersonInDoorData.h"
+#include "vo/SceneItemInfo.h"
+
+namespace {
+
+// The floor or one of its placed items (scrolled out of view or not) holds the item.
+bool holdsItem(ui::base::BaseFloor& floor, const rt::DisplayObject* item) {
+    if (floor.contains(item)) return true;
+    for (const auto& rec : floor.sceneItems) {
+        auto* placed = dynamic_cast<rt::Container*>(rec->view().get());
+        if (placed && placed->contains(item)) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 SceneChanger::SceneChanger(GameApp& game) : game_(game) {}
 
@@ -235,7 +250,7 @@ void SceneChanger::enterWorld(const std::string& key) {
     auto* panel = game_.personPanel().get();
     if (!info)
         for (int n : row.residents)
-            if (auto resident = panel->getPerson(n); resident && curStore_->contains(resident.get()))
+            if (auto resident = panel->getPerson(n); resident && holdsItem(*curStore_, resident.get()))
                 excluded.push_back(resident);
     panel->initWithInfo(info, excluded);
     curStore_->update();

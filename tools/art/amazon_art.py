@@ -170,8 +170,8 @@ def amazon():
 
     # The chest, the parrot and a coin for the pillars lie in the floor's own art (under the items, moving with it).
     floor = floor_symbol(P, VW)
-    floor["layers"] += [layer("treasureBox", span(1, name="treasureBox", symbol="ui.yamaxun.TreasureBox", x=5460,
-                                                  y=770)),
+    floor["layers"] += [layer("treasureBox", span(1, name="treasureBox", symbol="ui.yamaxun.TreasureBox", x=5290,
+                                                  y=690)),
                         layer("parrot", span(1, name="parrot", symbol="ui.yamaxun.Parrot", x=3880, y=380)),
                         layer("coinView", span(1, name="coinView", symbol="ui.yamaxun.CoinView", x=640, y=930))]
     syms = {"ui.yamaxun.Amazon": floor, "ui.yamaxun.AmazonDark": dark}
