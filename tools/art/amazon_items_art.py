@@ -464,7 +464,7 @@ for i, (x, c) in enumerate(((-200, 1), (20, 2), (220, 3))):
 sym["ui.yamaxun.BirdFly"] = stopped(48, layer("branch", span(1, 48, shapes=BRANCH, y=20)), *birds)
 
 
-def fireflies(name, pts, frames=36):
+def fireflies(name, pts, bush_y, bush_w, frames=36):
     glow_ = [ell(0, 0, 24, 24, rad(0, 0, 0, 0, 0, 24, stop(0, "#fffde7"), stop(0.4, "#e6ee9c", 0.9),
                                      stop(1, "#c6ff00", 0))), ell(0, 0, 5, 5, "#fffde7")]
     sym[P + "Firefly"] = clip(1, layer("fly", span(1, shapes=glow_)))
@@ -476,12 +476,19 @@ def fireflies(name, pts, frames=36):
                              key(12, True, x=x + 120 * math.cos(a), y=y - 100 + 60 * math.sin(a), scale=1.4),
                              key(24, True, x=x - 80 * math.cos(a), y=y - 160, scale=0.8),
                              key(frames, x=x, y=y, scale=1)])))
-    sym[name] = stopped(frames, *lys)
+    # The bush they dance over, where a finger finds them in every frame.
+    bush = [path("M %s %s Q %s %s 0 %s Q %s %s %s %s Z" % (r(-bush_w), r(bush_y + 40), r(-bush_w), r(bush_y - 60),
+                                                         r(bush_y - 50), r(bush_w), r(bush_y - 60), r(bush_w),
+                                                         r(bush_y + 40)), LEAF_D, st(4, "#14521f")),
+            path(dots_d([(-bush_w * 0.5, bush_y - 20, 26), (bush_w * 0.3, bush_y - 30, 30), (0, bush_y, 24)]), LEAF,
+                 st(3, LEAF_D))]
+    sym[name] = stopped(frames, layer("bush", span(1, frames, shapes=bush)), *lys)
 
 
-fireflies("ui.yamaxun.YingHuoChongLeft", [(-60, -80), (20, -120), (90, -40), (150, -110), (40, 20), (-20, 60)])
+fireflies("ui.yamaxun.YingHuoChongLeft", [(-60, -80), (20, -120), (90, -40), (150, -110), (40, 20), (-20, 60)], 210,
+          120)
 fireflies("ui.yamaxun.YingHuoChongRight", [(-220, -100), (-120, -160), (0, -60), (120, -140), (220, -40), (-60, 60),
-                                           (160, 80)])
+                                           (160, 80)], 220, 220)
 sym["ui.yamaxun.YingHuoChongInTree"] = clip(1, layer("flies", span(1, shapes=[
     path(dots_d([(x, y, 6) for x, y in ((0, 0), (200, 80), (480, 20), (760, 120), (1000, 40), (1200, 200))]),
          "#e6ee9c")])))
