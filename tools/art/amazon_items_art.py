@@ -178,7 +178,7 @@ sym[P + "FallClose"] = once(66,
     layer("right", span(1, 66, symbol=P + "FallHalf", x=FALL_W, scaleX=-0.16, tween=True, keys=[
         key(50, x=FALL_W, scaleX=-1)])))
 sym[P + "FallAni"] = stopped(3,
-    layer("timing", span(2, symbol="PuBuUpAnim", y=FALL_BOTTOM - 20, alpha=0.9),
+    layer("timing", span(2, symbol="PuBuUpAnim", y=FALL_BOTTOM - 20, scale=0.5, alpha=0.85),
           span(3, symbol="OneShotAnim66", alpha=0)),
     layer("fall", span(1, symbol=P + "FallClosed"), span(2, symbol=P + "FallOpen"), span(3, symbol=P + "FallClose")),
     layer("lip", span(1, 3, shapes=FALL_LIP)),
@@ -431,8 +431,13 @@ sym["ui.yamaxun.DiShu"] = stopped(20,
         key(2, True, y=40, scaleY=0.3), key(7, True, y=0, scaleY=1), key(14, True, y=0, scaleY=1),
         key(20, y=40, scaleY=0.3)])),
     layer("mound", span(1, 20, shapes=MOUND)))
+# The river's tap area (the item is drawn fully transparent): the river of the scenery below the fall's pool, in the
+# water area's own coordinates, so presses beside the river reach what lies there.
+WATER_AT = (1728.55, 903.3)
+RIVER = [(560, 1090), (700, 920), (1000, 860), (1300, 800), (1440, 705), (2380, 705), (2300, 760), (2200, 820),
+         (2300, 960), (2230, 1090)]
 sym["ui.yamaxun.WaterArea"] = clip(1, layer("water", span(1, shapes=[
-    path("M -1150 -200 Q -400 -260 600 -200 L 640 180 L -1100 180 Z", "#4fc3f7")])))
+    poly([(x - WATER_AT[0], y - WATER_AT[1]) for x, y in RIVER], "#4fc3f7")])))
 
 FISH_COLORS = (("#ff9f1c", "#e4572e"), ("#3fa9f5", "#1565c0"), ("#ff6fa5", "#c2185b"))
 sym[P + "FishKinds"] = stopped(3, layer("fish", *[span(i + 1, shapes=[
@@ -464,7 +469,7 @@ for i, (x, c) in enumerate(((-200, 1), (20, 2), (220, 3))):
 sym["ui.yamaxun.BirdFly"] = stopped(48, layer("branch", span(1, 48, shapes=BRANCH, y=20)), *birds)
 
 
-def fireflies(name, pts, bush_y, bush_w, frames=36):
+def fireflies(name, pts, bush_y, bush_w, pads=False, frames=36):
     glow_ = [ell(0, 0, 24, 24, rad(0, 0, 0, 0, 0, 24, stop(0, "#fffde7"), stop(0.4, "#e6ee9c", 0.9),
                                      stop(1, "#c6ff00", 0))), ell(0, 0, 5, 5, "#fffde7")]
     sym[P + "Firefly"] = clip(1, layer("fly", span(1, shapes=glow_)))
@@ -482,13 +487,18 @@ def fireflies(name, pts, bush_y, bush_w, frames=36):
                                                          r(bush_y + 40)), LEAF_D, st(4, "#14521f")),
             path(dots_d([(-bush_w * 0.5, bush_y - 20, 26), (bush_w * 0.3, bush_y - 30, 30), (0, bush_y, 24)]), LEAF,
                  st(3, LEAF_D))]
+    if pads:  # over the river: lily pads with a flower instead
+        bush = [ell(x, bush_y + dy, 70, 22, LEAF, st(4, LEAF_D)) for x, dy in ((-bush_w * 0.6, 10), (0, -10),
+                                                                                 (bush_w * 0.6, 14))]
+        bush += [path("M -20 %s L -10 %s L 0 %s Z" % (r(bush_y - 10), r(bush_y + 4), r(bush_y - 10)), "#1f7a30"),
+                 ell(0, bush_y - 22, 18, 12, "#ff80ab", st(3, INKF)), ell(0, bush_y - 24, 7, 5, "#ffd23f")]
     sym[name] = stopped(frames, layer("bush", span(1, frames, shapes=bush)), *lys)
 
 
 fireflies("ui.yamaxun.YingHuoChongLeft", [(-60, -80), (20, -120), (90, -40), (150, -110), (40, 20), (-20, 60)], 210,
           120)
 fireflies("ui.yamaxun.YingHuoChongRight", [(-220, -100), (-120, -160), (0, -60), (120, -140), (220, -40), (-60, 60),
-                                           (160, 80)], 220, 220)
+                                           (160, 80)], 220, 220, pads=True)
 sym["ui.yamaxun.YingHuoChongInTree"] = clip(1, layer("flies", span(1, shapes=[
     path(dots_d([(x, y, 6) for x, y in ((0, 0), (200, 80), (480, 20), (760, 120), (1000, 40), (1200, 200))]),
          "#e6ee9c")])))
