@@ -47,9 +47,9 @@ bool QiuQian::isSwinging() const {
 }
 
 void QiuQian::onDown(rt::Event& e) {
-    // A second finger leaves the swing to the first.
-    if (holding_) return;
+    // The scene never slides under the swing; a second finger leaves it to the first.
     e.stopPropagation();
+    if (holding_) return;
     holding_ = true;
     touchId_ = MouseTouch::getTouchID(e);
     core::Ticker::getInstance().removeListener(&QiuQian::onTick, this);
