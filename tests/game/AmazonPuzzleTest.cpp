@@ -95,6 +95,18 @@ TEST_F(AmazonPuzzleTest, OneCoinHeardByTwoEmptyPillarsFillsOne) {
     EXPECT_EQ(DiaoShuZhuZi::count, 1);
 }
 
+TEST_F(AmazonPuzzleTest, ACoinDraggedWhereThePillarIsNotShownIsIgnored) {
+    auto pillar = make<DiaoShuZhuZi>("ui.yamaxun.DiaoShuZhuZi", 500, 300);
+    scene->removeChild(pillar.get());  // the forest left for another scene
+    auto coin = std::make_shared<CoinView>();
+    scene->addChild(coin);
+    coin->setPosition(500 - 9, 300 + 25);  // where the slot would be on the screen
+    coin->doAction(vo::ItemAction(vo::ItemAction::DRAG_MOVE));
+    EXPECT_EQ(coin->parent(), scene.get());
+    EXPECT_FALSE(pillar->isFilled());
+    EXPECT_EQ(DiaoShuZhuZi::count, 0);
+}
+
 TEST_F(AmazonPuzzleTest, ATapOnAPillarSwitchesBothFlames) {
     auto pillar = make<DiaoShuZhuZi>("ui.yamaxun.DiaoShuZhuZi", 500, 300);
     auto fire = pillar->getChildByName("fire");

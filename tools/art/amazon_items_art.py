@@ -301,10 +301,26 @@ sym["ui.yamaxun.TreeSeat"] = clip(1, layer("ani", span(1, name="ani", symbol=P +
 LOGS = [path("M -70 150 L 60 110 M -60 110 L 70 150", None, st(22, BARK_D)),
         path("M -70 150 L 60 110 M -60 110 L 70 150", None, st(14, BARK_L)),
         ell(0, 150, 90, 14, col("#3d2b1f", 0.4))]
-sym[P + "Smoke"] = loop(24, *[layer("puff %d" % i, span(1, 24, shapes=[ell(0, 0, 34, 28, col("#e0e0e0", 0.8),
-                                                                            st(3, "#bdbdbd", 0.6))],
-                                                      x=dx, y=0, scale=0.5, alpha=0.9, tween=True, keys=[
-    key(24, x=dx * 1.8, y=-170, scale=1.4, alpha=0)])) for i, dx in enumerate((-20, 20))])
+SMOKE_PUFF = [ell(0, 0, 46, 38, col("#d5d5d5", 0.9), st(4, "#a8a8a8", 0.8)), ell(-14, -10, 14, 10, col(WHITE, 0.7))]
+sym[P + "SmokePuff"] = clip(1, layer("puff", span(1, shapes=SMOKE_PUFF)))
+
+
+def puff_state(dx, p):  # a puff a fraction p of the way up: it rises, spreads, grows and fades
+    return dict(x=dx * (1 + p), y=-20 - 260 * p, scale=0.6 + 0.9 * p, alpha=1 - p)
+
+
+smoke_layers = []
+for i, (dx, o) in enumerate(((-30, 0), (24, 8), (-4, 16))):
+    # Three puffs a third of the 24-frame loop apart; each rises from the grate and fades.
+    ph = lambda f: ((f - 1 + o) % 24) / 24.0  # noqa: E731
+    if o == 0:
+        keys = [key(24, **puff_state(dx, ph(24)))]
+    else:
+        keys = [key(24 - o, **puff_state(dx, ph(24 - o))), key(25 - o, True, **puff_state(dx, 0)),
+                key(24, **puff_state(dx, ph(24)))]
+    smoke_layers.append(layer("puff %d" % (i + 1), span(1, 24, symbol=P + "SmokePuff", tween=True, keys=keys,
+                                                        **puff_state(dx, ph(1)))))
+sym[P + "Smoke"] = loop(24, *smoke_layers)
 sym["ui.yamaxun.HuoBa"] = stopped(2,
     layer("logs", span(1, 2, shapes=LOGS)),
     layer("embers", span(1, shapes=[ell(0, 128, 40, 10, "#6e4420")])),
@@ -319,7 +335,7 @@ sym["ui.yamaxun.ShaoKaoJia"] = clip(1,
     layer("fire", span(1, name="fire", symbol="ui.yamaxun.HuoBa", y=-20)),
     layer("grate", span(1, shapes=GRILL[1:])),
     layer("container", span(1, name="container", symbol=P + "Grate")),
-    layer("airMc", span(1, name="airMc", symbol=P + "Smoke", y=-90)))
+    layer("airMc", span(1, name="airMc", symbol=P + "Smoke", y=-70)))
 sym[P + "Grate"] = empty()
 
 SAUSAGE_COLORS = ("#c0392b", "#d35400", "#a04000")

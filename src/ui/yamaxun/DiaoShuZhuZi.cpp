@@ -30,8 +30,9 @@ DiaoShuZhuZi::~DiaoShuZhuZi() {
 
 void DiaoShuZhuZi::onCoinMove(vo::ItemMoveData& data) {
     auto coin = std::dynamic_pointer_cast<ui::base::InteractiveObj>(data.obj.lock());
-    // A coin another pillar took a moment ago has no parent any more.
-    if (filled_ || !coin || !coin->parent()) return;
+    // A coin another pillar took a moment ago has no parent any more; a coin
+    // dragged in another scene than the forest on screen is not near this one.
+    if (filled_ || !coin || !coin->parent() || !stage() || coin->stage() != stage()) return;
     rt::Point p = globalToLocal(coin->parent()->localToGlobal({coin->x(), coin->y()}));
     if (std::hypot(p.x - slotPoint().x, p.y - slotPoint().y) >= SLOT_RADIUS) return;
     coin->destroy();
