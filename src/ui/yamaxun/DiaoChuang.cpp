@@ -4,6 +4,7 @@
 #include "ui/base/InteractiveObj.h"
 #include "ui/base/Person.h"
 #include "ui/base/PersonPanel.h"
+#include "ui/yamaxun/RestingClip.h"
 #include "vo/Constant.h"
 #include "vo/ItemAction.h"
 #include "vo/TouchedPointItem.h"
@@ -28,9 +29,7 @@ DiaoChuang::DiaoChuang() : DropContainer("ui.yamaxun.DiaoChuang") {
     }
     monkey_ = getChild<rt::MovieClip>("monkey");
     if (monkey_) {
-        monkey_->addFrameScript(1, [m = rt::Weak<rt::MovieClip>(monkey_)] {
-            if (auto* clip = m.get()) clip->stop();
-        });
+        restOnFirstFrame(*monkey_);
         monkey_->gotoAndStop(1);
     }
     ani_->stop();

@@ -4,6 +4,7 @@
 #include "rt/input/PointerEvent.h"
 #include "ui/base/InteractiveObj.h"
 #include "ui/base/SortChildren.h"
+#include "ui/yamaxun/RestingClip.h"
 #include "vo/Constant.h"
 #include "vo/TouchedPointItem.h"
 
@@ -18,9 +19,7 @@ TreeSeat::TreeSeat() : DropContainer("ui.yamaxun.TreeSeat") {
     addChild(container);
     childContainers.emplace_back(container.get());
     if (auto ani = getChild<rt::MovieClip>("ani")) {
-        ani->addFrameScript(1, [a = rt::Weak<rt::MovieClip>(ani)] {
-            if (auto* clip = a.get()) clip->stop();
-        });
+        restOnFirstFrame(*ani);
         ani->gotoAndStop(1);
     }
     MouseTouch::listen(
