@@ -236,8 +236,9 @@ NET = [path("M -330 60 Q 0 260 330 60 Q 0 200 -330 60 Z", lin(0, 60, 0, 240, sto
 sym[P + "HammockHolder"] = clip(1, layer("net", span(1, shapes=NET)))
 sym[P + "HammockRock"] = loop(36,
     layer("ropes", span(1, 36, shapes=[path("M -330 60 L -420 -40 M 330 60 L 420 -40", None, st(7, "#6e4420"))])),
+    # It sways sideways without turning, so the dolls lying in it need no fresh drawing as it rocks.
     layer("holder", span(1, 36, name="holder", symbol=P + "HammockHolder", tween=True, keys=[
-        key(9, True, rotation=3, x=12), key(27, True, rotation=-3, x=-12), key(36, rotation=0, x=0)])))
+        key(9, True, x=14, y=-4), key(18, True, x=0, y=0), key(27, True, x=-14, y=-4), key(36, x=0, y=0)])))
 MONKEY = [ell(0, 0, 34, 30, "#8d5a2b", st(4, INKF)), ell(0, 6, 22, 18, "#f1c27d"),
           ell(-30, -10, 12, 12, "#f1c27d", st(3, INKF)), ell(30, -10, 12, 12, "#f1c27d", st(3, INKF)),
           ell(-8, -2, 4, 5, INKF), ell(8, -2, 4, 5, INKF), path("M -8 14 Q 0 20 8 14", None, st(3, INKF)),
