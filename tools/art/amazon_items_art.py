@@ -389,7 +389,8 @@ sym[P + "ChestOpen"] = stopped(24,
     layer("item", span(1, 24, name="item", symbol=P + "ChestItem", y=-20, scale=0.3, tween=True, keys=[
         key(8, True, y=-20, scale=0.3), key(17, y=-130, scale=1)])),
     layer("box", span(1, 24, shapes=CHEST_BOX)),
-    layer("lid", span(1, 24, symbol=P + "Lid", y=-60, tween=True, keys=[key(10, y=-150, scaleY=-0.6)])),
+    # The lid swings up and back: seen from the front it shrinks to its rim above the box.
+    layer("lid", span(1, 24, symbol=P + "Lid", y=-60, tween=True, keys=[key(10, y=-96, scaleY=0.3)])),
     layer("lights", span(1, 24, name="lights", symbol=P + "ChestLights", alpha=0, tween=True, keys=[
         key(10, True, alpha=0), key(17, alpha=1)])))
 sym[P + "ChestClose"] = stopped(14,
@@ -397,7 +398,7 @@ sym[P + "ChestClose"] = stopped(14,
     layer("item", span(1, 14, name="item", symbol=P + "ChestItem", y=-130, tween=True, keys=[
         key(8, y=-20, scale=0.3, alpha=0)])),
     layer("box", span(1, 14, shapes=CHEST_BOX)),
-    layer("lid", span(1, 14, symbol=P + "Lid", y=-150, scaleY=-0.6, tween=True, keys=[key(12, y=-60, scaleY=1)])),
+    layer("lid", span(1, 14, symbol=P + "Lid", y=-96, scaleY=0.3, tween=True, keys=[key(12, y=-60, scaleY=1)])),
     layer("lights", span(1, 14, name="lights", symbol=P + "ChestLights", tween=True, keys=[key(6, alpha=0)])))
 sym["ui.yamaxun.TreasureBox"] = stopped(3,
     layer("lightAni", span(1, 3, name="lightAni", symbol=P + "Sparkles", y=40)),
