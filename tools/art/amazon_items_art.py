@@ -124,7 +124,7 @@ sym[P + "StatueUnlock"] = stopped(30,
     layer("glow", span(11, 30, shapes=[ell(0, -120, 380, 140, rad(0, -120, 0, 0, -120, 380, stop(0, "#fff3a0", 0.5),
                                                                        stop(1, "#fff3a0", 0)))], alpha=0, tween=True,
                        keys=[key(20, alpha=1)])),
-    layer("switcher", span(22, 30, name="switcher", symbol=P + "Switch", x=0, y=330, scale=0.2, tween=True, keys=[
+    layer("switcher", span(22, 30, name="switcher", symbol=P + "Switch", x=150, y=330, scale=0.2, tween=True, keys=[
         key(28, True, scale=1.15), key(30, scale=1)])))
 sym[P + "StatueBlink"] = stopped(2, layer("lids", span(2, shapes=[
     path("M -290 -150 Q -200 -60 -110 -150 Z M 110 -150 Q 200 -60 290 -150 Z", STONE, st(6, INKF))])))
