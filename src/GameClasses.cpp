@@ -89,6 +89,7 @@ void registerGameClasses() {
     registerHatClasses();
     registerWaterClasses();
     registerCoffeeClasses();
+    registerAmazonClasses();
 }
 
 }  // namespace game

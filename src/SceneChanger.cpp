@@ -22,6 +22,7 @@
 #include "ui/base/PersonPanel.h"
 #include "vo/GameData.h"
 #include "vo/PersonInDoorData.h"
+#include "vo/SceneItemInfo.h"
 
 SceneChanger::SceneChanger(GameApp& game) : game_(game) {}
 

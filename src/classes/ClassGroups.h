@@ -26,5 +26,6 @@ void registerLuggageClasses();      // suitcases, tags, trolley, security belt
 void registerHatClasses();          // hats, souvenirs, clothes packs, bubbles and balloons
 void registerCoffeeClasses();       // coffee shop, tea cups and tea bags
 void registerWaterClasses();        // water machine, cups, juicer and camera
+void registerAmazonClasses();       // the Amazon forest's furniture, puzzle and creatures
 
 }  // namespace game
