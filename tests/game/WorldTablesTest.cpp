@@ -66,7 +66,8 @@ TEST_F(WorldTablesTest, EachFloorBuildsAllItsRowsAtItsFirstShowing) {
         ASSERT_TRUE(floor) << t.floor;
         floor->setX(-400);
         scene->addChild(floor);
-        ASSERT_EQ(floor->sceneItems.size(), t.rows->size()) << t.floor;
+        // Items drawn into a world's art are laid on its ground after the rows.
+        ASSERT_GE(floor->sceneItems.size(), t.rows->size()) << t.floor;
         for (size_t i = 0; i < t.rows->size(); ++i) {
             const vo::SceneItemRow& row = (*t.rows)[i];
             const auto& rec = floor->sceneItems[i];
