@@ -88,6 +88,7 @@ void registerGameClasses() {
     registerHatClasses();
     registerWaterClasses();
     registerCoffeeClasses();
+    registerAntarcticClasses();
 }
 
 }  // namespace game

@@ -48,7 +48,8 @@ TEST_F(WorldTest, WidthsGroundLimitsAndHoles) {
         auto world = rt::ClassRegistry::createAs<ui::Store>(c.cls);
         ASSERT_TRUE(world) << c.cls;
         EXPECT_EQ(world->className(), c.cls);
-        EXPECT_TRUE(world->itemsData.empty()) << c.cls;  // not furnished yet
+        // Antarctica is furnished; the other worlds not yet.
+        EXPECT_EQ(world->itemsData.empty(), std::string(c.cls) != "ui.nanji.NanJi") << c.cls;
         EXPECT_EQ(world->viewWidth, c.width) << c.cls;
         ASSERT_TRUE(world->scrollRect()) << c.cls;
         EXPECT_EQ(world->scrollRect()->width, c.width) << c.cls;
@@ -58,6 +59,8 @@ TEST_F(WorldTest, WidthsGroundLimitsAndHoles) {
         EXPECT_EQ(world->leftX, c.leftX) << c.cls;
         EXPECT_EQ(world->maxX, c.maxX) << c.cls;
         for (auto [from, to] : {std::pair{-3000.0, c.leftmost}, std::pair{99999.0, c.rightmost}}) {
+            // Antarctica's cabin takes whatever is dropped at its left end.
+            if (from < 0 && !world->itemsData.empty()) continue;
             auto item = addItem(*world->itemsLayer, from, 800);
             world->handleDrop(vo::TouchedPointItem(item.get()));
             frames(30, 40);
