@@ -10,16 +10,25 @@
 #include "ui/Store.h"
 #include "ui/base/FoodItem.h"
 #include "ui/base/Hat.h"
+#include "ui/base/IDropHandler.h"
+#include "ui/nanji/BiLu.h"
 #include "ui/nanji/BingDiao.h"
 #include "ui/nanji/Boot.h"
+#include "ui/nanji/ChaHu.h"
+#include "ui/nanji/Fires.h"
 #include "ui/nanji/FishGame.h"
 #include "ui/nanji/GBox.h"
 #include "ui/nanji/KaoYu.h"
+#include "ui/nanji/NanJiIceBlock.h"
+#include "ui/nanji/PanZi.h"
 #include "ui/nanji/QiE.h"
 #include "ui/nanji/SnowBallGame.h"
 #include "ui/nanji/SnowMountain.h"
 #include "ui/nanji/WoodHouse.h"
+#include "ui/shiwai/TeaCup.h"
 #include "vo/Constant.h"
+#include "vo/ItemAction.h"
+#include "vo/LampData.h"
 #include "vo/NanJiGiftData.h"
 #include "vo/NanJiItems.h"
 
@@ -354,6 +363,159 @@ TEST_F(AntarcticaTest, RackSwapsItsItemAndPenguinEatsOnlyWhatItCan) {
     EXPECT_TRUE(penguin->isEating());
     frames(60);
     EXPECT_FALSE(penguin->isEating());
+}
+
+TEST_F(AntarcticaTest, BothFiresSendTheirHolesFirstOnScreenAndOnEveryTap) {
+    struct Lamps : rt::Object {
+        std::vector<std::pair<std::string, bool>> seen;
+        void on(events::ExEvent& e) {
+            if (auto* d = e.data<vo::LampData>()) seen.emplace_back(d->str, d->visible);
+        }
+    } lamps;
+    scene->addEventListener("Lamp", &lamps, &Lamps::on);
+    auto fire = make<ui::nanji::Fires>("ui.nanji.Fires", 600, 500);
+    auto hearth = make<ui::nanji::BiLu>("ui.nanji.BiLu", 1300, 500);
+    ASSERT_TRUE(fire && hearth);
+    using Seen = std::vector<std::pair<std::string, bool>>;
+    EXPECT_EQ(lamps.seen, (Seen{{"lamp2", true}, {"lamp1", true}}));
+    // Off screen and back: nothing is sent again.
+    scene->removeChild(fire.get());
+    scene->addChild(fire);
+    EXPECT_EQ(lamps.seen.size(), 2u);
+    lamps.seen.clear();
+    for (int i = 0; i < 2; ++i) {
+        press(kMouse, 600, 620);
+        frame(10);
+        release(kMouse, 600, 620);
+        rt::Point h = hearth->localToGlobal({0, 60});
+        press(kMouse, h.x, h.y);
+        frame(10);
+        release(kMouse, h.x, h.y);
+    }
+    EXPECT_EQ(lamps.seen, (Seen{{"lamp2", false}, {"lamp1", false}, {"lamp2", true}, {"lamp1", true}}));
+    EXPECT_TRUE(fire->isBurning());
+    EXPECT_TRUE(hearth->isBurning());
+}
+
+TEST_F(AntarcticaTest, TeapotFillsOneEmptyCupAtATime) {
+    auto pot = make<ui::nanji::ChaHu>("ui.nanji.ChaHu", 500, 500);
+    auto full = make<ui::shiwai::TeaCup>("ui.shiwai.TeaCup", 540, 520);
+    ASSERT_TRUE(pot && full);
+    full->setContent(ui::shiwai::TeaCup::WATER);
+    // A full cup does not call the teapot over.
+    pot->doAction(vo::ItemAction(vo::ItemAction::DRAG_MOVE));
+    EXPECT_FALSE(pot->isDropping());
+    // Two empty cups in reach: the first that hears it wins, the second stays empty.
+    scene->removeChild(full.get());
+    auto first = make<ui::shiwai::TeaCup>("ui.shiwai.TeaCup", 540, 520);
+    auto second = make<ui::shiwai::TeaCup>("ui.shiwai.TeaCup", 460, 520);
+    pot->doAction(vo::ItemAction(vo::ItemAction::DRAG_MOVE));
+    EXPECT_TRUE(pot->isDropping());
+    EXPECT_NE(first->isEmpty(), second->isEmpty());
+    // It flies over, pours once and lets itself drop.
+    probe.seen.clear();
+    frames(60);
+    EXPECT_FALSE(pot->isDropping());
+    EXPECT_EQ(pot->currentFrame(), 1);
+    ASSERT_EQ(probe.count(events::DragEvent::DRAG_DROP), 1u);
+    EXPECT_EQ(probe.seen[0].record->view.get(), pot.get());
+}
+
+TEST_F(AntarcticaTest, BadInputLosesNothing) {
+    // Two dolls on one rope point both hang there.
+    auto hill = make<ui::nanji::SnowMountain>("ui.nanji.SnowMountain", 1000, 600);
+    std::vector<std::shared_ptr<ProbeItem>> dolls;
+    for (int i = 0; i < 2; ++i) {
+        auto doll = itemAt(*scene, 1000 - 340, 600 + 10, Constant::TYPE_PERSON);
+        vo::TouchedPointItem record(doll.get());
+        ASSERT_EQ(hill->findHandler(record), hill.get()) << i;
+        hill->handleDrop(record);
+        dolls.push_back(doll);
+    }
+    frames(20);
+    for (const auto& doll : dolls) {
+        EXPECT_EQ(doll->parent(), hill.get());
+        EXPECT_NEAR(doll->x(), -358, 1e-6);
+        EXPECT_NEAR(doll->y(), 83, 1e-6);
+        ASSERT_FALSE(doll->actions.empty());
+        EXPECT_EQ(doll->actions.back(), vo::ItemAction::ON_ROPE);
+    }
+    // A gift box is no drop target: a boot dropped on it goes to the ground.
+    auto box = make<ui::nanji::GBox>("ui.nanji.GBox4", 500, 500);
+    EXPECT_EQ(dynamic_cast<ui::base::IDropHandler*>(box.get()), nullptr);
+    // A person dropped on the rack, or a boot, is refused by its accept list.
+    auto rack = make<ui::nanji::KaoYu>("ui.nanji.KaoYu2", 300, 300);
+    auto person = itemAt(*scene, 308, 300, Constant::TYPE_PERSON);
+    vo::TouchedPointItem personRecord(person.get());
+    EXPECT_EQ(rack->findHandler(personRecord), nullptr);
+}
+
+TEST_F(AntarcticaTest, CabinSetsUpOnceAndSettlesWhatIsDropped) {
+    auto cabin = make<ui::nanji::WoodHouse>("ui.nanji.WoodHouse", 1000, 300);
+    ASSERT_TRUE(cabin && cabin->container);
+    // Set up on its first showing: the cake on the plate, two folded outfits.
+    auto plate = std::dynamic_pointer_cast<ui::nanji::PanZi>(cabin->container->getChildByName("plante"));
+    ASSERT_TRUE(plate);
+    ASSERT_EQ(plate->itemLayer->numChildren(), 1);
+    EXPECT_EQ(plate->itemLayer->getChildAt(0)->name(), "cake");
+    int outfits = 0;
+    for (const auto& c : cabin->container->children()) outfits += c->className() == "ui.base.Cloth";
+    EXPECT_EQ(outfits, 2);
+    // A person dropped low in the cabin settles on its front line.
+    auto doll = itemAt(*scene, 1000, 300 + 600, Constant::TYPE_PERSON);
+    vo::TouchedPointItem record(doll.get());
+    ASSERT_EQ(cabin->findHandler(record), cabin.get());
+    cabin->handleDrop(record);
+    frames(20);
+    EXPECT_EQ(doll->parent(), cabin->container.get());
+    EXPECT_NEAR(doll->y(), 495, 1e-6);
+    // The plate takes a small thing set on it, not one held high above it.
+    rt::Point on = plate->localToGlobal({0, 0});
+    auto sweet = itemAt(*scene, on.x, on.y, 0, 60, 40);
+    EXPECT_EQ(plate->findHandler(vo::TouchedPointItem(sweet.get())), plate.get());
+    sweet->setY(on.y - 100);
+    EXPECT_EQ(plate->findHandler(vo::TouchedPointItem(sweet.get())), nullptr);
+    // The gift box kept in the cabin shows again on the cabin's next showing.
+    auto box = std::dynamic_pointer_cast<ui::nanji::GBox>(cabin->container->getChildByName("gb7"));
+    ASSERT_TRUE(box);
+    box->setVisible(false);
+    scene->removeChild(cabin.get());
+    scene->addChild(cabin);
+    EXPECT_TRUE(box->visible());
+    outfits = 0;
+    for (const auto& c : cabin->container->children()) outfits += c->className() == "ui.base.Cloth";
+    EXPECT_EQ(outfits, 2);
+    // A press at the window drops a puff of snow that takes itself away.
+    rt::Point window = cabin->clickView->localToGlobal({150, -165});
+    press(kMouse, window.x, window.y);
+    release(kMouse, window.x, window.y);
+    int puffs = 0;
+    for (const auto& c : cabin->children()) puffs += c->className() == "ui.nanji.DropSnow";
+    EXPECT_EQ(puffs, 1);
+    frames(30);
+    puffs = 0;
+    for (const auto& c : cabin->children()) puffs += c->className() == "ui.nanji.DropSnow";
+    EXPECT_EQ(puffs, 0);
+}
+
+TEST_F(AntarcticaTest, IceFloeLinesForPersons) {
+    auto floe = make<ui::nanji::NanJiIceBlock>("ui.nanji.NanJiIceBlock", 1000, 100);
+    ASSERT_TRUE(floe);
+    struct Case {
+        double y;
+        bool taken;
+        double endY;
+    };
+    for (const Case& c : {Case{200, true, 167}, Case{0, true, 137}, Case{150, true, 150}, Case{210, false, 0}}) {
+        auto doll = itemAt(*scene, 1000, 100 + c.y, Constant::TYPE_PERSON);
+        vo::TouchedPointItem record(doll.get());
+        ASSERT_EQ(floe->findHandler(record) == floe.get(), c.taken) << c.y;
+        if (!c.taken) continue;
+        floe->handleDrop(record);
+        frames(20);
+        EXPECT_EQ(doll->parent(), floe.get()) << c.y;
+        EXPECT_NEAR(doll->y(), c.endY, 1e-6) << c.y;
+    }
 }
 
 }  // namespace

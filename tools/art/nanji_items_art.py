@@ -448,8 +448,8 @@ inside = [
     ("photos", "ui.nanji.MuWuPhotoFrames", 500, -40, None),
     ("fireplace", "ui.nanji.BiLu", -240, 170, None),
     ("sofa", "ui.nanji.MuWuSofa", -490, 312, None),
-    ("table", "ui.nanji.MuWuTable", 20, 330, None),
-    ("teapot", "ui.nanji.ChaHu", -90, 270, None),
+    ("table", "ui.nanji.MuWuTable", 20, 296, None),
+    ("teapot", "ui.nanji.ChaHu", -330, 446, None),
     ("toolbox", "ui.nanji.Box", 400, 296, None),
     ("umbrellas", "ui.nanji.UmbrellaContainer", 620, 326, None),
     ("umbrella", "ui.nanji.Umbrella", 700, 332, None),
@@ -462,9 +462,10 @@ inside = [
 S[P + "CabinInside"] = clip(1, *[layer(n, span(1, name=nm, symbol=sym, x=x, y=y)) for n, sym, x, y, nm in
                                  sorted(inside, key=lambda e: e[3])])
 del S[P + "Cake"]
+S[P + "WindowSpot"] = still(rect(40, -250, 220, 170, "#ffffff"))  # the snow spot: presses on the window
 S["ui.nanji.WoodHouse"] = clip(1,
     layer("walls", span(1, shapes=cabin_walls())),
-    layer("clickView", span(1, name="clickView", shapes=[rect(40, -250, 220, 170, "#ffffff")], alpha=0)),
+    layer("clickView", span(1, name="clickView", symbol=P + "WindowSpot", alpha=0)),
     layer("container", span(1, name="container", symbol=P + "CabinInside")))
 
 # =====================================================================
