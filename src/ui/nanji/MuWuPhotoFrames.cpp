@@ -40,7 +40,6 @@ void MuWuPhotoFrames::handleDrop(const vo::TouchedPointItem& item) {
     } else if (r.bottom() > in.bottom()) {
         dy = in.bottom() - r.bottom();
     }
-    obj->setRotation(0);
     obj->moveBy(dx, dy);
 }
 

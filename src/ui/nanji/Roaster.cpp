@@ -27,7 +27,6 @@ void RoastSpot::hold(rt::Container& container, const std::shared_ptr<Interactive
         old->moveByAndRelease({0, 0}, owner);
     }
     const rt::Point at = item->type == vo::Constant::TYPE_FISH ? fishAt : sweetAt;
-    item->setRotation(0);
     item->moveTo(at.x, at.y);
 }
 

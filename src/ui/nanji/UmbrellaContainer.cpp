@@ -25,7 +25,6 @@ void UmbrellaContainer::handleDrop(const vo::TouchedPointItem& item) {
     auto obj = std::dynamic_pointer_cast<InteractiveObj>(item.view.lock());
     if (!obj) return;
     ui::shiwai::moveKeepingPlace(obj, this);
-    obj->setRotation(0);
     obj->moveTo(obj->x(), 0);
 }
 
