@@ -474,15 +474,15 @@ S["ui.nanji.WoodHouse"] = clip(1,
 S["ui.nanji.IceHouse"] = clip(1,
     layer("igloo", span(1, shapes=[
         ell(10, 190, 240, 26, SHADOW),
-        path("M -220 190 Q -230 -120 10 -130 Q 250 -120 240 190 Z", lin(0, -130, 0, 190, stop(0, WHITE),
+        path("M -240 190 Q -250 -200 10 -215 Q 270 -200 260 190 Z", lin(0, -130, 0, 190, stop(0, WHITE),
                                                                        stop(1, "#d4ebfb")), st(6, ICE_D)),
-        path("M -200 60 Q 10 30 220 60 M -180 -40 Q 10 -70 200 -40 M -120 -100 Q 10 -116 140 -100", None,
+        path("M -230 60 Q 10 30 250 60 M -210 -60 Q 10 -90 230 -60 M -150 -150 Q 10 -170 170 -150", None,
              st(4, SNOW_SH)),
-        path(" ".join("M %s %s v 40" % (x, y) for y, xs in ((60, range(-170, 220, 70)), (-40, range(-140, 200, 70)))
+        path(" ".join("M %s %s v 40" % (x, y) for y, xs in ((60, range(-220, 250, 70)), (-60, range(-190, 230, 70)), (-150, range(-110, 160, 70)))
                       for x in xs), None, st(4, SNOW_SH)),
         # the open front: the inside shows
-        path("M -138 190 L -138 80 Q 10 -10 163 80 L 163 190 Z", "#1f4f78", st(5, ICE_D)),
-        path("M -120 190 L -120 90 Q 10 16 145 90 L 145 190 Z", lin(0, 20, 0, 190, stop(0, "#3d7ab0"),
+        path("M -140 190 L -140 30 Q 10 -190 165 30 L 165 190 Z", "#1f4f78", st(5, ICE_D)),
+        path("M -122 190 L -122 40 Q 10 -160 147 40 L 147 190 Z", lin(0, 20, 0, 190, stop(0, "#3d7ab0"),
                                                                    stop(1, "#7fb6e0"))),
         ell(10, 160, 120, 24, col("#bfe0f5", 0.6))])),
     layer("container", span(1, name="container", symbol=P + "Empty")))
