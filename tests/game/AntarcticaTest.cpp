@@ -138,6 +138,26 @@ TEST_F(AntarcticaTest, SnowmanZonesTakeHandsScarfAndHat) {
     EXPECT_EQ(probe.count(events::DragEvent::DRAG_START), 1u);
     EXPECT_FALSE(snowman->wornHat);
     release(kMouse, hatAt.x, hatAt.y);
+
+    // A second scarf sends the worn one back; a press on the look gives the new one back.
+    auto scarf1 = itemAt(*scene, 1000 - 106, 500 + 55, Constant::TYPE_SNOW_MAN_WEI_JIN);
+    auto scarf2 = itemAt(*scene, 1000 - 106, 500 + 55, Constant::TYPE_SNOW_MAN_WEI_JIN);
+    snowman->handleDrop(vo::TouchedPointItem(scarf1.get()));
+    EXPECT_TRUE(snowman->weijin->visible());
+    EXPECT_FALSE(scarf1->visible());
+    probe.seen.clear();
+    snowman->handleDrop(vo::TouchedPointItem(scarf2.get()));
+    EXPECT_TRUE(scarf1->visible());
+    ASSERT_EQ(probe.count(events::DragEvent::DRAG_DROP), 1u);
+    EXPECT_EQ(probe.seen[0].record->view.get(), scarf1.get());
+    snowman->removeChild(scarf1.get());
+    probe.seen.clear();
+    rt::Point scarfAt = snowman->weijin->localToGlobal({0, 10});
+    press(kMouse, scarfAt.x, scarfAt.y);
+    EXPECT_FALSE(snowman->weijin->visible());
+    EXPECT_TRUE(scarf2->visible());
+    EXPECT_EQ(probe.count(events::DragEvent::DRAG_START), 1u);
+    release(kMouse, scarfAt.x, scarfAt.y);
 }
 
 TEST_F(AntarcticaTest, FishingPoolRecyclingAndTheEndlessBoot) {
