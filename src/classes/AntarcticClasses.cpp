@@ -58,7 +58,8 @@ void registerAntarcticClasses() {
     ClassRegistry::add<nj::BingDiao>("ui.nanji.BingDiao");
 
     // Gift boxes and their surprises.
-    ClassRegistry::addNamed<nj::GBox>("ui.nanji.GBox1", Names{"ui.nanji.Bubble1", "ui.nanji.Bubble2", "ui.nanji.Bubble3"});
+    ClassRegistry::addNamed<nj::GBox>("ui.nanji.GBox1",
+                                      Names{"ui.nanji.Bubble1", "ui.nanji.Bubble2", "ui.nanji.Bubble3"});
     ClassRegistry::addNamed<nj::GBox>("ui.nanji.GBox2", Names{"ui.nanji.Robot"});
     ClassRegistry::addNamed<nj::GBox>("ui.nanji.GBox3", Names{"ui.nanji.Duck"});
     ClassRegistry::addNamed<nj::GBox>("ui.nanji.GBox4", Names{"ui.nanji.FengJingQiu"});

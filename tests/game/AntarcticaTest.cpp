@@ -200,8 +200,7 @@ TEST_F(AntarcticaTest, FishingPoolRecyclingAndTheEndlessBoot) {
     hole->pool.clear();
     for (int i = 0; i < 4; ++i) {
         castAndReel();
-        EXPECT_TRUE(hole->offered() == ui::nanji::FishGame::ENDLESS ||
-                    hole->offered() == ui::nanji::FishGame::NOTHING);
+        EXPECT_TRUE(hole->offered() == ui::nanji::FishGame::ENDLESS || hole->offered() == ui::nanji::FishGame::NOTHING);
         if (hole->offered() == ui::nanji::FishGame::ENDLESS) {
             auto* items = hole->items();
             ASSERT_TRUE(items);

@@ -20,8 +20,8 @@ public:
     static constexpr int CASTING = 2;
     static constexpr int REELING = 3;
     static constexpr int CATCHES = 9;
-    static constexpr int NOTHING = 10;      // the frame of `items` that shows no catch
-    static constexpr int ENDLESS = 4;       // the catch of an empty pool
+    static constexpr int NOTHING = 10;  // the frame of `items` that shows no catch
+    static constexpr int ENDLESS = 4;   // the catch of an empty pool
     static constexpr double EMPTY_ODDS = 0.1;
 
     FishGame();

@@ -53,8 +53,8 @@ void GBox::onRelease() {
     surprises.pop_back();
     setVisible(false);
     waitAdded_ = true;
-    dispatchEvent(events::ExEvent("NanJiGift", vo::NanJiGiftData{surprise, std::dynamic_pointer_cast<rt::DisplayObject>(keep)},
-                                  true));
+    dispatchEvent(events::ExEvent(
+        "NanJiGift", vo::NanJiGiftData{surprise, std::dynamic_pointer_cast<rt::DisplayObject>(keep)}, true));
     // Nobody took it (no world above the box): it stays in the box.
     if (!surprise->parent()) {
         surprises.push_back(surprise);

@@ -2,8 +2,7 @@
 
 namespace ui::nanji {
 
-LooseItem::LooseItem(const std::string& dottedName, int32_t itemType, const std::string& pressSound,
-                     double footOffset)
+LooseItem::LooseItem(const std::string& dottedName, int32_t itemType, const std::string& pressSound, double footOffset)
     : InteractiveObj(dottedName) {
     setClassName(dottedName);
     type = itemType;

@@ -60,7 +60,8 @@ void QiE::munch() {
     stopCall_.cancel();
     eatAni->setVisible(true);
     eatAni->play();
-    stopCall_ = rt::DelayedCall::call(MUNCH_SECONDS, [this] { stopMunching(); }, this);
+    stopCall_ = rt::DelayedCall::call(
+        MUNCH_SECONDS, [this] { stopMunching(); }, this);
 }
 
 void QiE::stopMunching() {

@@ -54,11 +54,15 @@ void SnowMountain::handleDrop(const vo::TouchedPointItem& item) {
     bool left = false;
     const rt::Point to = hangPoint({obj->x(), obj->y()}, left);
     rt::Weak<InteractiveObj> person(obj);
-    obj->moveTo(to.x, to.y, [this, person, left](const std::vector<std::any>&) {
-        auto* p = person.get();
-        if (!p || p->parent() != this) return;
-        p->doAction(vo::ItemAction(vo::ItemAction::ON_ROPE, {p->x(), p->y()}, left));
-    });
+    // Told only if the hill is still there when the move ends.
+    obj->moveTo(
+        to.x, to.y,
+        [this, person, left](const std::vector<std::any>&) {
+            auto* p = person.get();
+            if (!p || p->parent() != this) return;
+            p->doAction(vo::ItemAction(vo::ItemAction::ON_ROPE, {p->x(), p->y()}, left));
+        },
+        this);
 }
 
 }  // namespace ui::nanji
