@@ -90,6 +90,7 @@ void registerGameClasses() {
     registerWaterClasses();
     registerCoffeeClasses();
     registerAmazonClasses();
+    registerAntarcticClasses();
 }
 
 }  // namespace game

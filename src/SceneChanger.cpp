@@ -232,7 +232,9 @@ void SceneChanger::enterWorld(const std::string& key) {
         if (info) takeOut(*info, p.get());
     }
     // Residents stay out of the row only where the world's furniture took them;
-    // a world without that furniture would otherwise lose them.
+    // a world without that furniture would otherwise lose them. Furniture culled
+    // off screen holds its resident outside the display list, so what counts is
+    // that the resident left the panel.
     auto* panel = game_.personPanel().get();
     if (!info)
         for (int n : row.residents)

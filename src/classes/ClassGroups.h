@@ -27,5 +27,6 @@ void registerHatClasses();          // hats, souvenirs, clothes packs, bubbles a
 void registerCoffeeClasses();       // coffee shop, tea cups and tea bags
 void registerWaterClasses();        // water machine, cups, juicer and camera
 void registerAmazonClasses();       // the Amazon forest's furniture, puzzle and creatures
+void registerAntarcticClasses();    // Antarctica's games, cabin and outdoors
 
 }  // namespace game
