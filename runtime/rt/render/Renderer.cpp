@@ -18,6 +18,7 @@
 #include "rt/display/Container.h"
 #include "rt/display/Stage.h"
 #include "rt/display/TextField.h"
+#include "rt/render/OpaqueCover.h"
 #include "rt/render/PixelGrid.h"
 #include "rt/render/RasterCache.h"
 #include "rt/render/TextRenderer.h"
@@ -259,6 +260,10 @@ struct Renderer::Impl {
     Stats stats;
     std::unordered_set<const DisplayObject*> masks;
     std::unordered_set<const void*> traced;
+    // While the stage is drawn: the bitmaps painted straight onto it on whole
+    // pixels at full alpha, by paint position, and the rows they paint opaque.
+    std::unordered_map<const Bitmap*, int> plainOrder;
+    OpaqueCover cover;
     const BitmapData* lastTarget = nullptr;
     uint64_t lastChange = 0, lastVersion = 0;
     int lastW = 0, lastH = 0;
@@ -308,6 +313,48 @@ struct Renderer::Impl {
             r = o.ownContentBounds();
         }
         return r;
+    }
+
+    // Walks the branch as drawObject does and notes its plain bitmaps and the
+    // opaque rows they paint. Anything drawn through a group, a raster of its
+    // own, a mask, a partial alpha or a transform other than a translation is
+    // left out: it neither hides what lies beneath nor is skipped itself.
+    void collectCover(const DisplayObject& o, const Matrix& parent, IRect clip, int depth, const Matrix* own = nullptr) {
+        if (!o.visible() || masks.count(&o) || depth > kMaxDepth) return;
+        const Matrix m = own ? *own : o.matrix().then(parent);
+        if (!drawable(m) || o.alpha() < 1 || o.blendMode() != BlendMode::Normal || o.mask() || o.cacheAsBitmap()) return;
+        if (std::fabs(m.tx) > 1e7 || std::fabs(m.ty) > 1e7) return;
+        Matrix content = m;
+        if (const auto& sr = o.scrollRect()) {
+            if (sr->isEmpty() || !isPureTranslation(m)) return;
+            // Only the pixels wholly inside the clip are painted as they are.
+            clip = clip.meet({clampToInt(std::ceil(m.tx)), clampToInt(std::ceil(m.ty)),
+                              clampToInt(std::floor(m.tx + sr->width)), clampToInt(std::floor(m.ty + sr->height))});
+            if (clip.empty()) return;
+            content = Matrix::translation(-sr->x, -sr->y).then(m);
+        }
+        if (auto* c = dynamic_cast<const Container*>(&o)) {
+            for (const auto& ch : c->children()) collectCover(*ch, content, clip, depth + 1);
+            return;
+        }
+        auto* b = dynamic_cast<const Bitmap*>(&o);
+        const BitmapData* data = b ? b->bitmapData().get() : nullptr;
+        if (!data) return;
+        const Matrix placed = snapToWholePixels(content);
+        if (!isPureTranslation(placed)) return;
+        const int order = int(plainOrder.size()) + 1;
+        if (!plainOrder.emplace(b, order).second) return;
+        const int ix = int(placed.tx), iy = int(placed.ty);
+        const auto& rows = data->rows();
+        const int x0 = std::max(ix, clip.x0), x1 = std::min(ix + data->width(), clip.x1);
+        for (int y = 0; y < data->height();) {
+            int e = y + 1;
+            if (rows[size_t(y)] == BitmapData::Row::Opaque) {
+                while (e < data->height() && rows[size_t(e)] == BitmapData::Row::Opaque) ++e;
+                cover.add(x0, std::max(iy + y, clip.y0), x1, std::min(iy + e, clip.y1), order);
+            }
+            y = e;
+        }
     }
 
     void drawObject(const DisplayObject& o, const Matrix& parent, double parentAlpha, Ctx& ctx,
@@ -845,6 +892,7 @@ struct Renderer::Impl {
             fillBoxCoverage(data->rect(), m, a, ctx);
             return;
         }
+        if (onGrid && drawRowsOnGrid(b, *data, int(m.tx), int(m.ty), a, ctx)) return;
         cairo_t* cr = ctx.cr;
         cairo_surface_t* s = wrap(*data);
         setMatrix(cr, m);
@@ -852,6 +900,54 @@ struct Renderer::Impl {
         cairo_pattern_set_filter(cairo_get_source(cr), !onGrid && (b.smoothing() || ctx.smoothAll)
                                                            ? CAIRO_FILTER_GOOD
                                                            : CAIRO_FILTER_NEAREST);
+        if (a >= 1)
+            cairo_paint(cr);
+        else
+            cairo_paint_with_alpha(cr, a);
+        // Let go of the pixels now: the data may not outlive this frame.
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_surface_destroy(s);
+    }
+
+    // A bitmap on whole pixels, in bands of like rows: clear rows are left
+    // out, opaque ones are painted as opaque pixels (a plain copy), and rows
+    // that later opaque bitmaps cover on the screen are not painted at all.
+    bool drawRowsOnGrid(const Bitmap& b, const BitmapData& data, int ix, int iy, double a, Ctx& ctx) {
+        // Band workers only read what an earlier pass worked out.
+        const std::vector<BitmapData::Row>* rows = ctx.pass == Pass::Band ? data.rowsIfKnown() : &data.rows();
+        if (!rows || rows->size() != size_t(data.height())) return false;
+        const int x0 = std::max(ix, ctx.clip.x0), x1 = std::min(ix + data.width(), ctx.clip.x1);
+        const int y0 = std::max(iy, ctx.clip.y0), y1 = std::min(iy + data.height(), ctx.clip.y1);
+        if (x0 >= x1 || y0 >= y1) return true;
+        std::vector<std::pair<int, int>> covered;
+        if (auto it = plainOrder.find(&b); it != plainOrder.end()) covered = cover.coveredRows(x0, y0, x1, y1, it->second);
+        cairo_t* cr = ctx.cr;
+        cairo_identity_matrix(cr);
+        size_t next = 0;
+        for (int y = y0; y < y1;) {
+            while (next < covered.size() && covered[next].second <= y) ++next;
+            if (next < covered.size() && covered[next].first <= y) {
+                y = covered[next].second;
+                continue;
+            }
+            const int end = next < covered.size() ? std::min(y1, covered[next].first) : y1;
+            const BitmapData::Row kind = (*rows)[size_t(y - iy)];
+            int e = y + 1;
+            while (e < end && (*rows)[size_t(e - iy)] == kind) ++e;
+            if (kind != BitmapData::Row::Clear) paintRows(data, y - iy, e - y, kind == BitmapData::Row::Opaque, ix, y, a, cr);
+            y = e;
+        }
+        return true;
+    }
+
+    // Rows [row, row + n) of data with their top left at the device point
+    // (x, y); opaque rows as a surface without alpha, which cairo copies.
+    static void paintRows(const BitmapData& data, int row, int n, bool opaque, int x, int y, double a, cairo_t* cr) {
+        auto* px = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(data.pixels() + size_t(row) * data.width()));
+        cairo_surface_t* s = cairo_image_surface_create_for_data(px, opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
+                                                                 data.width(), n, data.width() * 4);
+        cairo_set_source_surface(cr, s, x, y);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
         if (a >= 1)
             cairo_paint(cr);
         else
@@ -934,20 +1030,33 @@ Renderer& Renderer::shared() {
 }
 
 void Renderer::renderStage(const Stage& stage, BitmapData& target) {
-    impl_->masks.clear();
-    impl_->collectMasks(stage);
+    Impl& d = *impl_;
+    d.masks.clear();
+    d.collectMasks(stage);
     Impl::Ctx base;
     base.clip = {0, 0, target.width(), target.height()};
-    impl_->render(target, base, [&](Impl::Ctx& ctx) {
+    Matrix identity;
+    d.collectCover(stage, identity, base.clip, 0, &identity);
+    d.render(target, base, [&](Impl::Ctx& ctx) {
         if (ctx.cr) {
+            // White where no opaque bitmap will be painted.
+            const IRect& c = ctx.clip;
+            auto covered = d.cover.coveredRows(c.x0, c.y0, c.x1, c.y1, 0);
+            covered.push_back({c.y1, c.y1});
             cairo_set_operator(ctx.cr, CAIRO_OPERATOR_SOURCE);
             cairo_set_source_rgb(ctx.cr, 1, 1, 1);
-            cairo_paint(ctx.cr);
+            int y = c.y0;
+            for (const auto& [from, to] : covered) {
+                if (from > y) cairo_rectangle(ctx.cr, c.x0, y, c.x1 - c.x0, from - y);
+                y = to;
+            }
+            cairo_fill(ctx.cr);
             cairo_set_operator(ctx.cr, CAIRO_OPERATOR_OVER);
         }
-        Matrix identity;
-        impl_->drawObject(stage, identity, 1.0, ctx, &identity);
+        d.drawObject(stage, identity, 1.0, ctx, &identity);
     });
+    d.plainOrder.clear();
+    d.cover.clear();
     target.touch();
 }
 
