@@ -859,14 +859,25 @@ struct Renderer::Impl {
         IRect dev = deviceBox(snapped, info.box, 2);
         if (dev.meet(ctx.clip).empty()) return;
 
-        if (caching && dev.area() <= kMaxRasterPixels) {
-            RasterKey key{info.hash,        float(snapped.a),
+        // Content larger than a raster may be is cached by the part that
+        // shows, while that part stays the same (a panel or a machine at rest
+        // that reaches off the screen).
+        IRect part = dev;
+        uint64_t content = info.hash;
+        if (dev.area() > kMaxRasterPixels) {
+            part = dev.meet(ctx.clip);
+            HashMix mixer(content);
+            for (int v : {part.x0 - ix, part.y0 - iy, part.x1 - ix, part.y1 - iy}) mixer.add(uint64_t(uint32_t(v)));
+            content = mixer.h;
+        }
+        if (caching && part.area() <= kMaxRasterPixels) {
+            RasterKey key{content,          float(snapped.a),
                           float(snapped.b), float(snapped.c),
                           float(snapped.d), uint8_t(grid.qx),
                           uint8_t(grid.qy), info.singlePiece ? uint16_t(0xFFFF) : uint16_t(std::lround(a * 65534))};
             // Seen before under this transform: worth a raster now.
             const RasterCache::Entry* e =
-                rasterOf(key, dev, ix, iy, snapped, ctx, false, [&](cairo_t* rc, const Matrix& local, int, int) {
+                rasterOf(key, part, ix, iy, snapped, ctx, false, [&](cairo_t* rc, const Matrix& local, int, int) {
                     paintItems(rc, g, local, info.singlePiece ? 1.0 : a, !info.finite);
                 });
             if (e && e->surface) {
