@@ -724,8 +724,10 @@ struct Renderer::Impl {
 
     // Draws a branch marked cacheAsBitmap from its raster: made on the second
     // sighting under the same scale and rotation (as vector rasters are),
-    // placed at a quarter pixel. Returns false when the branch is to be drawn
-    // as usual.
+    // placed at half a pixel. A branch keeps the rasters of its latest
+    // picture only: when its pose changes (its pieces, their places, what it
+    // holds, its own scale) the old ones go. Returns false when the branch is
+    // to be drawn as usual.
     bool drawCachedBranch(const DisplayObject& o, const Matrix& m, double a, Ctx& ctx) {
         if (!caching || ctx.maskMode || a <= 0) return false;
         uint64_t hash = branchHash(ctx, o);
@@ -747,25 +749,57 @@ struct Renderer::Impl {
                       uint8_t(grid.qx),
                       uint8_t(grid.qy),
                       uint16_t(std::lround(a * 65534))};
+        // A pose held since the last frame is worth a raster at once at any
+        // offset: a branch being dragged is seen at each offset only now and then.
+        const bool held = ctx.pass != Pass::Band && keepLatestPose(o, key);
         const RasterCache::Entry* e =
-            rasterOf(key, dev, ix, iy, snapped, ctx, false, [&](cairo_t* rc, const Matrix& local, int w, int h) {
+            rasterOf(key, dev, ix, iy, snapped, ctx, held, [&](cairo_t* rc, const Matrix& local, int w, int h) {
                 Ctx sub;
                 sub.cr = rc;
-                sub.pass = Pass::Direct;
+                // The pieces come from their own rasters where they have
+                // them, as when drawn straight, but make none: they go into
+                // this raster only.
+                sub.pass = Pass::Band;
                 sub.text = &text;
                 sub.clip = {0, 0, w, h};
                 sub.smoothAll = ctx.smoothAll;
                 sub.depth = ctx.depth;
-                // The pieces go into this raster only, not into the cache too.
-                caching = false;
                 drawContent(o, local, a, sub, false);
-                caching = true;
             });
         if (!e || !e->surface) return false;
         if (!ctx.cr) return true;
         if (dev.meet(ctx.clip).empty()) return true;
         paintRaster(*e, ix + e->ox, iy + e->oy, 1.0, ctx);
         return true;
+    }
+
+    // The pose each cached branch was last drawn in, and the rasters of
+    // older poses dropped (at any sub-pixel offset).
+    struct Pose {
+        std::weak_ptr<void> owner;
+        RasterKey key;
+    };
+    std::unordered_map<const DisplayObject*, Pose> poses;
+
+    // Whether the branch was last drawn in this pose.
+    bool keepLatestPose(const DisplayObject& o, RasterKey key) {
+        key.qx = key.qy = 0;
+        auto it = poses.find(&o);
+        if (it != poses.end() && !it->second.owner.expired() && !it->second.owner.owner_before(o.lifeToken()) &&
+            !o.lifeToken().owner_before(it->second.owner)) {
+            if (it->second.key == key) return true;
+            for (uint8_t qx : {0, 1})
+                for (uint8_t qy : {0, 1}) {
+                    RasterKey old = it->second.key;
+                    old.qx = qx;
+                    old.qy = qy;
+                    raster.erase(old);
+                }
+        }
+        if (poses.size() > 4096)
+            for (auto p = poses.begin(); p != poses.end();) p = p->second.owner.expired() ? poses.erase(p) : std::next(p);
+        poses[&o] = {o.lifeToken(), key};
+        return false;
     }
 
     // The cached raster of key, covering dev, whose whole-pixel origin is
