@@ -766,7 +766,12 @@ struct Renderer::Impl {
                 sub.depth = ctx.depth;
                 drawContent(o, local, a, sub, false);
             });
-        if (!e || !e->surface) return false;
+        // Not yet from a raster: drawn where the raster will be placed, so the
+        // picture does not shift between pixels once it is.
+        if (!e || !e->surface) {
+            drawContent(o, snapped, a, ctx, false);
+            return true;
+        }
         if (!ctx.cr) return true;
         if (dev.meet(ctx.clip).empty()) return true;
         paintRaster(*e, ix + e->ox, iy + e->oy, 1.0, ctx);
