@@ -41,8 +41,9 @@ struct HashMix {
     }
 };
 
-// Rasters larger than this are drawn directly: a blit of a huge raster saves
-// little over filling its path and would crowd the cache.
+// No raster is made larger than this: a blit of a huge raster saves little
+// over filling its path and would crowd the cache. Content larger than this
+// is cached by the part of it that shows, if that part is small enough.
 constexpr int64_t kMaxRasterPixels = 1024 * 1024;
 constexpr int kMaxDepth = 400;
 // Branches drawn from a raster of their own (cacheAsBitmap) may be larger.
@@ -243,6 +244,7 @@ struct Renderer::Impl {
         bool inLayer = false;
         bool maskMode = false;  // drawing a mask: coverage of fills only
         bool smoothAll = false;
+        bool screen = false;  // drawing the stage (not into bitmap data)
         const BitmapData* replaced = nullptr;  // the target of a draw, shown as it was before
         const BitmapData* replacement = nullptr;
         int depth = 0;
@@ -807,6 +809,37 @@ struct Renderer::Impl {
         return false;
     }
 
+    // The part of each large piece of content last drawn on the screen (as
+    // a hash with its place and transform): true when it is the same again.
+    // A part that changes lets go of the old part's raster.
+    struct Part {
+        std::weak_ptr<void> owner;
+        uint64_t content = 0;
+        RasterKey key;
+    };
+    std::unordered_map<const DisplayObject*, Part> parts;
+
+    bool keepLatestPart(const DisplayObject& o, uint64_t content) {
+        auto it = parts.find(&o);
+        if (it != parts.end() && !it->second.owner.expired() && !it->second.owner.owner_before(o.lifeToken()) &&
+            !o.lifeToken().owner_before(it->second.owner)) {
+            if (it->second.content == content) return true;
+            for (uint8_t qx : {0, 1})
+                for (uint8_t qy : {0, 1})
+                    for (uint16_t alpha : {uint16_t(0xFFFF), it->second.key.alpha}) {
+                        RasterKey old = it->second.key;
+                        old.qx = qx;
+                        old.qy = qy;
+                        old.alpha = alpha;
+                        raster.erase(old);
+                    }
+        }
+        if (parts.size() > 4096)
+            for (auto p = parts.begin(); p != parts.end();) p = p->second.owner.expired() ? parts.erase(p) : std::next(p);
+        parts[&o] = {o.lifeToken(), content, RasterKey{}};
+        return false;
+    }
+
     // The cached raster of key, covering dev, whose whole-pixel origin is
     // (ix, iy). Band workers only look; otherwise it is drawn by paint (into
     // a surface of dev's size, with the matrix moved onto it) when it is asked
@@ -899,24 +932,31 @@ struct Renderer::Impl {
         if (dev.meet(ctx.clip).empty()) return;
 
         // Content larger than a raster may be is cached by the part that
-        // shows, while that part stays the same (a panel or a machine at rest
-        // that reaches off the screen).
+        // shows on the screen, once that part has stayed the same from one
+        // frame to the next (a panel or a machine at rest that reaches off
+        // the screen); one such raster per piece of content. Not in bitmap
+        // data: strips cut from large art are pictures of their own already.
         IRect part = dev;
         uint64_t content = info.hash;
+        bool atOnce = false;
         if (dev.area() > kMaxRasterPixels) {
             part = dev.meet(ctx.clip);
             HashMix mixer(content);
             for (int v : {part.x0 - ix, part.y0 - iy, part.x1 - ix, part.y1 - iy}) mixer.add(uint64_t(uint32_t(v)));
+            for (double v : {snapped.a, snapped.b, snapped.c, snapped.d}) mixer.add(v);
             content = mixer.h;
+            atOnce = ctx.screen && ctx.pass != Pass::Band && keepLatestPart(owner, content);
+            if (!atOnce && ctx.pass != Pass::Band) part = {};
         }
-        if (caching && part.area() <= kMaxRasterPixels) {
+        if (caching && !part.empty() && part.area() <= kMaxRasterPixels) {
             RasterKey key{content,          float(snapped.a),
                           float(snapped.b), float(snapped.c),
                           float(snapped.d), uint8_t(grid.qx),
                           uint8_t(grid.qy), info.singlePiece ? uint16_t(0xFFFF) : uint16_t(std::lround(a * 65534))};
+            if (atOnce) parts[&owner].key = key;
             // Seen before under this transform: worth a raster now.
             const RasterCache::Entry* e =
-                rasterOf(key, part, ix, iy, snapped, ctx, false, [&](cairo_t* rc, const Matrix& local, int, int) {
+                rasterOf(key, part, ix, iy, snapped, ctx, atOnce, [&](cairo_t* rc, const Matrix& local, int, int) {
                     paintItems(rc, g, local, info.singlePiece ? 1.0 : a, !info.finite);
                 });
             if (e && e->surface) {
@@ -1085,6 +1125,7 @@ void Renderer::renderStage(const Stage& stage, BitmapData& target) {
     d.collectMasks(stage);
     Impl::Ctx base;
     base.clip = {0, 0, target.width(), target.height()};
+    base.screen = true;
     Matrix identity;
     d.collectCover(stage, identity, base.clip, 0, &identity);
     d.render(target, base, [&](Impl::Ctx& ctx) {
