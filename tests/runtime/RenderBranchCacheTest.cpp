@@ -186,3 +186,37 @@ TEST(RenderBranchCache, ABranchKeepsTheRastersOfItsLatestPoseOnly) {
     EXPECT_GT(r.stats().rasterised, made);
     EXPECT_LT(r.stats().cacheBytes, twoOffsets * 2);
 }
+
+// Content too large for one raster is cached by the part on the screen once
+// that part holds from one frame to the next, one raster at a time; drawn
+// into bitmap data it is never cached.
+TEST(RenderBranchCache, ALargePieceIsCachedByItsShownPartWhileThatHolds) {
+    Stage stage(120, 90);
+    auto panel = std::make_shared<Sprite>();
+    panel->addChild(rect(0, 0, 1600, 800, 0x3366CC, 0.8));
+    panel->addChild(rect(20, 20, 1500, 700, 0xCC3300, 0.5));
+    panel->setPosition(-30.4, 10.2);
+    stage.addChild(panel);
+
+    Renderer r;
+    BitmapData a(120, 90), b(120, 90);
+    r.renderStage(stage, a);
+    EXPECT_EQ(r.stats().rasterised, 0u);
+    drawBothWays(stage, r, a, b);
+    EXPECT_LE(worstDifference(a, b), 1);
+    const Renderer::Stats held = r.stats();
+    EXPECT_EQ(held.rasterised, 2u);  // each rectangle's shown part
+    EXPECT_GT(held.cacheHits, 0u);
+
+    // Sliding: nothing is kept for a part seen once, and the old ones go.
+    for (int step = 1; step <= 5; ++step) {
+        panel->setX(panel->x() - 7);
+        r.renderStage(stage, a);
+    }
+    EXPECT_EQ(r.stats().rasterised, held.rasterised);
+    EXPECT_LT(r.stats().cacheBytes, held.cacheBytes);
+
+    BitmapData strip(200, 100);
+    for (int pass = 0; pass < 3; ++pass) r.renderBranch(*panel, Matrix(), strip, false);
+    EXPECT_EQ(r.stats().rasterised, held.rasterised);
+}
