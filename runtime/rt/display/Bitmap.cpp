@@ -93,6 +93,23 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, bool sm
     Renderer::shared().renderBranch(source, matrix, *this, smoothing);
 }
 
+const std::vector<BitmapData::Row>& BitmapData::rows() const {
+    if (rowsVersion_ == version_) return rows_;
+    rows_.resize(size_t(height_));
+    for (int y = 0; y < height_; ++y) {
+        const uint32_t* p = &pixels_[size_t(y) * size_t(width_)];
+        uint32_t all = 0xFFFFFFFFu, any = 0;
+        for (int x = 0; x < width_; ++x) {
+            all &= p[x];
+            any |= p[x];
+        }
+        // Premultiplied: a clear pixel is all zero, an opaque one has alpha 255.
+        rows_[size_t(y)] = any == 0 ? Row::Clear : (all >> 24) == 0xFF ? Row::Opaque : Row::Mixed;
+    }
+    rowsVersion_ = version_;
+    return rows_;
+}
+
 void BitmapData::touch() {
     ++version_;
     // Bitmaps showing this data must be drawn again.

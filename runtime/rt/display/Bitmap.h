@@ -37,6 +37,13 @@ public:
     uint64_t version() const { return version_; }
     void touch();
 
+    // What each row holds: nothing but transparent pixels, nothing but
+    // opaque ones, or a mix. Worked out on first use after a change (one
+    // pass over the pixels); rowsIfKnown() only looks (null when stale).
+    enum class Row : uint8_t { Clear, Mixed, Opaque };
+    const std::vector<Row>& rows() const;
+    const std::vector<Row>* rowsIfKnown() const { return rowsVersion_ == version_ ? &rows_ : nullptr; }
+
     // Largest side and pixel count a bitmap may have.
     static constexpr int kMaxSide = 16384;
     static constexpr int64_t kMaxPixels = int64_t(64) << 20;
@@ -53,6 +60,8 @@ private:
     int width_, height_;
     std::vector<uint32_t> pixels_;
     uint64_t version_ = 0;
+    mutable std::vector<Row> rows_;
+    mutable uint64_t rowsVersion_ = ~uint64_t(0);
 };
 
 using BitmapDataPtr = std::shared_ptr<BitmapData>;

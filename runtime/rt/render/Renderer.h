@@ -26,6 +26,10 @@ class Stage;
 // device pixels (bitmaps and vector content alike, so a fling's fractional
 // scroll costs plain copies); vector content under any other transform snaps
 // to half a pixel, cached or not, so both paths give the same pixels.
+// A bitmap on whole pixels is painted in bands of rows: clear rows are left
+// out, opaque rows copied, and on the screen the rows that a later opaque
+// bitmap covers are not painted at all. A branch marked cacheAsBitmap keeps
+// the rasters of its latest pose only.
 //
 // Large targets are drawn in bands on helper threads: one pass on the calling
 // thread updates the caches and text layouts, then every band draws with
