@@ -5,8 +5,10 @@
 // dragged at once. Input goes through the runtime's pointer input (as the
 // scenario steps do), the virtual clock moves by the frame interval (as the
 // headless runner moves it), and every frame that changed something is drawn
-// in full, as the window draws it. Every frame is counted and timed (advance
-// + draw, steady clock); scene entries are reported apart.
+// as the window draws it: only its changed rectangles, or the whole screen
+// when much changed (GAME_SCENES_WHOLE=1: every changed frame whole). Every
+// frame is counted and timed (advance + draw, steady clock); scene entries are
+// reported apart.
 //
 //   build-dir/bench/game_scenes    (prints a table per scene and case)
 
@@ -34,6 +36,7 @@
 #include "rt/display/Bitmap.h"
 #include "rt/display/Stage.h"
 #include "rt/frame/FrameLoop.h"
+#include "rt/frame/ScreenUpdate.h"
 #include "rt/input/PointerInput.h"
 #include "rt/net/FakeHttp.h"
 #include "rt/net/Http.h"
@@ -106,6 +109,7 @@ public:
     Game(std::shared_ptr<rt::VirtualClock> clock, const std::shared_ptr<rt::DisplayObject>& root)
         : clock_(std::move(clock)), runner_(stage_, loop_, input_, clock_, ".") {
         stage_.setFrameRate(kFps);
+        update_.setPartial(!std::getenv("GAME_SCENES_WHOLE"));
         rt::PointerInput::setTouchSupported(true);
         input_.setMode(rt::PointerInput::Mode::Touch);
         stage_.addChildAt(root, 0);
@@ -135,6 +139,8 @@ public:
         series_.push_back({std::move(scene), std::move(what), kind, {}, 0});
     }
     const std::vector<Series>& series() const { return series_; }
+    // Frames drawn in part: only their changed rectangles.
+    long partialFrames() const { return partial_; }
 
     // Steps written as in a scenario file; a step that fails stops the program.
     void play(const std::string& text) {
@@ -308,17 +314,15 @@ private:
         std::string name = s.scene + " " + s.what;
         for (char& c : name)
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        screen_.savePng(std::string(dir) + "/" + name + ".png");
+        if (update_.screen()) update_.screen()->savePng(std::string(dir) + "/" + name + ".png");
     }
 
-    // The window's present(): nothing when nothing changed, else the whole
-    // stage into the screen bitmap.
+    // The window's present(): nothing when nothing changed, else what
+    // changed into the screen bitmap (showing it is not timed).
     bool drawAsWindow() {
-        uint64_t change = rt::DisplayObject::changeCount();
-        if (change == drawnChange_) return false;
-        rt::Renderer::shared().renderStage(stage_, screen_);
-        drawnChange_ = rt::DisplayObject::changeCount();
-        return true;
+        rt::ScreenUpdate::Result r = update_.update(stage_);
+        if (r.drawn && !r.whole) ++partial_;
+        return r.drawn;
     }
 
     std::shared_ptr<rt::VirtualClock> clock_;
@@ -326,8 +330,8 @@ private:
     rt::PointerInput input_{stage_};
     rt::FrameLoop loop_{stage_};
     rt::HeadlessRunner runner_;
-    rt::BitmapData screen_{kW, kH};
-    uint64_t drawnChange_ = ~uint64_t(0);
+    rt::ScreenUpdate update_;
+    long partial_ = 0;
     Clock::time_point start_;
     std::vector<Series> series_;
     rt::DisplayObject* root_ = nullptr;
@@ -429,8 +433,10 @@ int main() {
         // The table.
         long frames = 0, drawn = 0;
         for (const Series& s : game.series()) frames += long(s.ms.size()), drawn += s.drawn;
-        std::printf("game scenes at %dx%d, %d fps, one thread, every changed frame drawn in full: %ld frames, %ld drawn\n",
-                    kW, kH, kFps, frames, drawn);
+        std::printf("game scenes at %dx%d, %d fps, one thread, every changed frame drawn as the window draws it "
+                    "(%s): %ld frames, %ld drawn, %ld of them in part\n",
+                    kW, kH, kFps, std::getenv("GAME_SCENES_WHOLE") ? "whole" : "the changed rectangles", frames,
+                    drawn, game.partialFrames());
         std::printf("\n%-17s %-32s %6s %6s %8s %8s %8s\n", "scene", "case", "frames", "drawn", "median", "p95",
                     "worst");
         bool medianOk = true, worstOk = true, entryOk = true;

@@ -25,6 +25,7 @@ struct AppOptions {
     std::string storeDir;
     std::string serverUrl;
     bool touch = false;
+    bool presentWithRenderer = false;  // the window: an SDL renderer instead of its surface
     std::string documentDir;  // empty: the document beside the executable
     std::string mainName;     // empty: the program's default
     std::string outDir = ".";

@@ -934,20 +934,30 @@ Renderer& Renderer::shared() {
 }
 
 void Renderer::renderStage(const Stage& stage, BitmapData& target) {
+    renderStageRects(stage, target, {{0, 0, target.width(), target.height()}});
+}
+
+void Renderer::renderStageRects(const Stage& stage, BitmapData& target, const std::vector<PixelRect>& rects) {
     impl_->masks.clear();
     impl_->collectMasks(stage);
-    Impl::Ctx base;
-    base.clip = {0, 0, target.width(), target.height()};
-    impl_->render(target, base, [&](Impl::Ctx& ctx) {
-        if (ctx.cr) {
-            cairo_set_operator(ctx.cr, CAIRO_OPERATOR_SOURCE);
-            cairo_set_source_rgb(ctx.cr, 1, 1, 1);
-            cairo_paint(ctx.cr);
-            cairo_set_operator(ctx.cr, CAIRO_OPERATOR_OVER);
-        }
-        Matrix identity;
-        impl_->drawObject(stage, identity, 1.0, ctx, &identity);
-    });
+    const IRect whole{0, 0, target.width(), target.height()};
+    for (const PixelRect& r : rects) {
+        const IRect area = whole.meet({r.x0, r.y0, r.x1, r.y1});
+        if (area.empty()) continue;
+        Impl::Ctx base;
+        base.clip = area;
+        impl_->render(target, base, [&](Impl::Ctx& ctx) {
+            if (ctx.cr) {
+                clipDevice(ctx.cr, area);
+                cairo_set_operator(ctx.cr, CAIRO_OPERATOR_SOURCE);
+                cairo_set_source_rgb(ctx.cr, 1, 1, 1);
+                cairo_paint(ctx.cr);
+                cairo_set_operator(ctx.cr, CAIRO_OPERATOR_OVER);
+            }
+            Matrix identity;
+            impl_->drawObject(stage, identity, 1.0, ctx, &identity);
+        });
+    }
     target.touch();
 }
 
