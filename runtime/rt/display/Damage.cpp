@@ -181,7 +181,16 @@ void willChange(const DisplayObject& o) {
         everything();
         return;
     }
-    if (showsItself(o)) s.boxes.push_back(boxOn(o, *stage));
+    if (showsItself(o)) {
+        PixelRect box = boxOn(o, *stage);
+        // Most of the screen (a scroll): it is drawn whole, so later changes
+        // need no boxes.
+        if (2 * box.area() > (long long)stage->stageWidth() * stage->stageHeight()) {
+            everything();
+            return;
+        }
+        s.boxes.push_back(box);
+    }
     s.changed.emplace_back(const_cast<DisplayObject*>(&o));
 }
 
