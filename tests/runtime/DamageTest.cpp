@@ -11,14 +11,14 @@
 #include "rt/display/Stage.h"
 #include "rt/display/TextField.h"
 
+#include "../support/ShapeFixtures.h"
+
 namespace {
 
 using rt::PixelRect;
 
 std::shared_ptr<rt::Shape> square(double x, double y, double side) {
-    auto s = std::make_shared<rt::Shape>();
-    s->graphics().beginFill(0xFF0000);
-    s->graphics().drawRect(0, 0, side, side);
+    auto s = rt_test::rect(0, 0, side, side, 0xFF0000);
     s->setPosition(x, y);
     return s;
 }
