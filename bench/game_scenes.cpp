@@ -81,6 +81,7 @@ struct Series {
     enum Kind { Case, Entry, Other } kind = Case;
     std::vector<double> ms;
     int drawn = 0;
+    int partial = 0;  // of them drawn in part: only the changed rectangles
 
     double at(double q) const {
         std::vector<double> s = ms;
@@ -120,10 +121,11 @@ public:
             input_.deliver();
         });
         loop_.setDrawHook([this] {
-            bool drew = drawAsWindow();
+            rt::ScreenUpdate::Result drew = update_.update(stage_);
             if (!series_.empty()) {
                 series_.back().ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start_).count());
-                series_.back().drawn += drew;
+                series_.back().drawn += drew.drawn;
+                series_.back().partial += drew.drawn && !drew.whole;
                 if (series_.back().ms.size() == kShotFrame) shoot(series_.back());
             }
         });
@@ -136,11 +138,9 @@ public:
 
     // The frames from here on belong to this scene and case.
     void begin(std::string scene, std::string what, Series::Kind kind = Series::Case) {
-        series_.push_back({std::move(scene), std::move(what), kind, {}, 0});
+        series_.push_back({std::move(scene), std::move(what), kind, {}, 0, 0});
     }
     const std::vector<Series>& series() const { return series_; }
-    // Frames drawn in part: only their changed rectangles.
-    long partialFrames() const { return partial_; }
 
     // Steps written as in a scenario file; a step that fails stops the program.
     void play(const std::string& text) {
@@ -317,21 +317,14 @@ private:
         if (update_.screen()) update_.screen()->savePng(std::string(dir) + "/" + name + ".png");
     }
 
-    // The window's present(): nothing when nothing changed, else what
-    // changed into the screen bitmap (showing it is not timed).
-    bool drawAsWindow() {
-        rt::ScreenUpdate::Result r = update_.update(stage_);
-        if (r.drawn && !r.whole) ++partial_;
-        return r.drawn;
-    }
-
     std::shared_ptr<rt::VirtualClock> clock_;
     rt::Stage stage_{kW, kH};
     rt::PointerInput input_{stage_};
     rt::FrameLoop loop_{stage_};
     rt::HeadlessRunner runner_;
+    // The window's drawing: nothing when nothing changed, else what changed
+    // into the screen bitmap (showing it is not timed).
     rt::ScreenUpdate update_;
-    long partial_ = 0;
     Clock::time_point start_;
     std::vector<Series> series_;
     rt::DisplayObject* root_ = nullptr;
@@ -431,13 +424,13 @@ int main() {
         }
 
         // The table.
-        long frames = 0, drawn = 0;
-        for (const Series& s : game.series()) frames += long(s.ms.size()), drawn += s.drawn;
+        long frames = 0, drawn = 0, partial = 0;
+        for (const Series& s : game.series()) frames += long(s.ms.size()), drawn += s.drawn, partial += s.partial;
         std::printf("game scenes at %dx%d, %d fps, one thread, every changed frame drawn as the window draws it "
                     "(%s): %ld frames, %ld drawn, %ld of them in part\n",
                     kW, kH, kFps, std::getenv("GAME_SCENES_WHOLE") ? "whole" : "the changed rectangles", frames,
-                    drawn, game.partialFrames());
-        std::printf("\n%-17s %-32s %6s %6s %8s %8s %8s\n", "scene", "case", "frames", "drawn", "median", "p95",
+                    drawn, partial);
+        std::printf("\n%-17s %-32s %6s %6s %5s %8s %8s %8s\n", "scene", "case", "frames", "drawn", "part", "median", "p95",
                     "worst");
         bool medianOk = true, worstOk = true, entryOk = true;
         for (const Series& s : game.series()) {
@@ -445,28 +438,28 @@ int main() {
             double median = s.at(0.5), worst = s.worst();
             medianOk = medianOk && median < kMedianGoalMs;
             worstOk = worstOk && worst < kWorstGoalMs;
-            std::printf("%-17s %-32s %6zu %6d %8.2f %8.2f %8.2f   %s %s\n", s.scene.c_str(), s.what.c_str(), s.ms.size(),
-                        s.drawn, median, s.at(0.95), worst, median < kMedianGoalMs ? "" : "median",
+            std::printf("%-17s %-32s %6zu %6d %5d %8.2f %8.2f %8.2f   %s %s\n", s.scene.c_str(), s.what.c_str(),
+                        s.ms.size(), s.drawn, s.partial, median, s.at(0.95), worst, median < kMedianGoalMs ? "" : "median",
                         worst < kWorstGoalMs ? "" : "worst");
         }
         std::printf("%-50s goals: median under %.0f ms %s, worst under %.0f ms %s\n", "", kMedianGoalMs,
                     verdict(medianOk), kWorstGoalMs, verdict(worstOk));
 
-        std::printf("\n%-17s %-32s %6s %6s %8s %8s %8s\n", "entry", "", "frames", "drawn", "median", "p95", "worst");
+        std::printf("\n%-17s %-32s %6s %6s %5s %8s %8s %8s\n", "entry", "", "frames", "drawn", "part", "median", "p95", "worst");
         for (const Series& s : game.series()) {
             if (s.kind != Series::Entry) continue;
             entryOk = entryOk && s.worst() <= kEntryGoalMs;
-            std::printf("%-17s %-32s %6zu %6d %8.2f %8.2f %8.2f   %s\n", s.scene.c_str(), s.what.c_str(), s.ms.size(),
-                        s.drawn, s.at(0.5), s.at(0.95), s.worst(), s.worst() <= kEntryGoalMs ? "" : "over 33 ms");
+            std::printf("%-17s %-32s %6zu %6d %5d %8.2f %8.2f %8.2f   %s\n", s.scene.c_str(), s.what.c_str(),
+                        s.ms.size(), s.drawn, s.partial, s.at(0.5), s.at(0.95), s.worst(), s.worst() <= kEntryGoalMs ? "" : "over 33 ms");
         }
         std::printf("%-50s goal: no entry frame over %.0f ms %s\n", "", kEntryGoalMs, verdict(entryOk));
 
-        std::printf("\n%-17s %-32s %6s %6s %8s %8s %8s\n", "other frames", "", "frames", "drawn", "median", "p95",
+        std::printf("\n%-17s %-32s %6s %6s %5s %8s %8s %8s\n", "other frames", "", "frames", "drawn", "part", "median", "p95",
                     "worst");
         for (const Series& s : game.series()) {
             if (s.kind != Series::Other) continue;
-            std::printf("%-17s %-32s %6zu %6d %8.2f %8.2f %8.2f\n", s.scene.c_str(), s.what.c_str(), s.ms.size(), s.drawn,
-                        s.at(0.5), s.at(0.95), s.worst());
+            std::printf("%-17s %-32s %6zu %6d %5d %8.2f %8.2f %8.2f\n", s.scene.c_str(), s.what.c_str(), s.ms.size(),
+                        s.drawn, s.partial, s.at(0.5), s.at(0.95), s.worst());
         }
 
         std::printf("\npeak memory after");
