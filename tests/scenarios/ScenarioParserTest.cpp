@@ -115,6 +115,14 @@ TEST(CommandLine, ReadsFlagsAndRefusesBadValues) {
     EXPECT_EQ(parseCommandLine({"--preview", "SampleSpinner"}, p), "");
     EXPECT_TRUE(p.headless);
 
+    AppOptions window;
+    EXPECT_EQ(parseCommandLine({}, window), "");
+    EXPECT_FALSE(window.presentWithRenderer);
+    EXPECT_EQ(parseCommandLine({"--present", "renderer"}, window), "");
+    EXPECT_TRUE(window.presentWithRenderer);
+    EXPECT_EQ(parseCommandLine({"--present", "surface"}, window), "");
+    EXPECT_FALSE(window.presentWithRenderer);
+
     struct Case {
         std::vector<std::string> args;
         const char* message;
@@ -127,6 +135,7 @@ TEST(CommandLine, ReadsFlagsAndRefusesBadValues) {
         {{"--fps", "24.5"}, "--fps takes"},
         {{"--lang", "fr"}, "--lang takes"},
         {{"--server", "ftp://host"}, "--server takes"},
+        {{"--present", "opengl"}, "--present takes surface or renderer"},
         {{"--script"}, "--script needs a value"},
         {{"--script", "a.txt"}, "add --headless"},
         {{"--headless"}, "--headless needs --script"},
