@@ -1,17 +1,15 @@
-#include "rt/display/Damage.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "../support/ShapeFixtures.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/Container.h"
+#include "rt/display/Damage.h"
 #include "rt/display/Stage.h"
 #include "rt/display/TextField.h"
-
-#include "../support/ShapeFixtures.h"
 
 namespace {
 
@@ -57,7 +55,8 @@ TEST(Damage, ChangesThatCannotShowCountNothing) {
         {"a hidden child gets a new picture", [](Scene& s) { s.underHidden->graphics().drawRect(0, 0, 5, 5); }},
         {"an object off the stage moves", [](Scene& s) { s.away->setPosition(70, 80); }},
         {"a child joins a branch off the stage", [](Scene& s) { s.offStage->addChild(square(0, 0, 4)); }},
-        {"a value is written again", [](Scene& s) {
+        {"a value is written again",
+         [](Scene& s) {
              s.shown->setPosition(10, 10);
              s.shown->setAlpha(1);
              s.shown->setVisible(true);

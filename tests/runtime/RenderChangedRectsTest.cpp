@@ -6,14 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "../support/ShapeFixtures.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/Container.h"
 #include "rt/display/Stage.h"
 #include "rt/display/TextField.h"
 #include "rt/frame/ScreenUpdate.h"
 #include "rt/render/Renderer.h"
-
-#include "../support/ShapeFixtures.h"
 
 namespace {
 
@@ -89,7 +88,8 @@ TEST(ChangedRects, DrawingTheChangedRectanglesGivesThePixelsOfAWholeDrawing) {
         std::function<void(Screen&)> change;
     } cases[] = {
         {"a shape moves between pixels", [](Screen& s) { s.box->setPosition(90.6, 52.1); }},
-        {"a shape turns and grows", [](Screen& s) {
+        {"a shape turns and grows",
+         [](Screen& s) {
              s.box->setRotation(37);
              s.box->setScale(1.3);
          }},
@@ -97,12 +97,16 @@ TEST(ChangedRects, DrawingTheChangedRectanglesGivesThePixelsOfAWholeDrawing) {
         {"a shape is hidden", [](Screen& s) { s.ball->setVisible(false); }},
         {"a cached branch moves", [](Screen& s) { s.cached->setPosition(140.75, 150.5); }},
         {"a piece of a cached branch changes", [](Screen& s) { s.cached->getChildAt(0)->setX(6); }},
-        {"a clipped strip scrolls", [](Screen& s) { s.strip->setScrollRect(rt::Rect{63.5, 0, 120, 40}); }},
+        {"a clipped strip scrolls",
+         [](Screen& s) {
+             s.strip->setScrollRect(rt::Rect{63.5, 0, 120, 40});
+         }},
         {"a light hole moves", [](Screen& s) { s.hole->setPosition(180.3, 120.8); }},
         {"a light goes out", [](Screen& s) { s.hole->setVisible(false); }},
         {"a text changes", [](Screen& s) { s.label->setText("Good night"); }},
         {"the floor's pixels change", [](Screen& s) { s.tiles->fill(0xFF55AA33); }},
-        {"a child is added and one removed", [](Screen& s) {
+        {"a child is added and one removed",
+         [](Screen& s) {
              s.stage.addChildAt(disc(40.5, 200.5, 10, 0x0000FF), 3);
              s.stage.removeChild(s.ball.get());
          }},

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "../support/ShapeFixtures.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/Container.h"
 #include "rt/display/Stage.h"
@@ -14,8 +15,6 @@
 #include "rt/input/PointerInput.h"
 #include "rt/platform/sdl/SdlWindow.h"
 #include "rt/render/Renderer.h"
-
-#include "../support/ShapeFixtures.h"
 
 namespace {
 

@@ -89,8 +89,7 @@ void accumulate(const DisplayObject& o, const Matrix& frame, const Rect& screen,
         if (!ch->visible()) continue;
         accumulate(*ch, ch->matrix().then(frame), screen, out, depth + 1);
         // Nothing to gain once the box holds the screen.
-        if (out.x <= screen.x && out.y <= screen.y && out.right() >= screen.right() &&
-            out.bottom() >= screen.bottom())
+        if (out.x <= screen.x && out.y <= screen.y && out.right() >= screen.right() && out.bottom() >= screen.bottom())
             return;
     }
 }

@@ -22,7 +22,7 @@ public:
 
     struct Result {
         bool drawn = false;
-        bool whole = false;           // the whole screen was drawn
+        bool whole = false;            // the whole screen was drawn
         std::vector<PixelRect> rects;  // else the rectangles drawn
     };
     // Draws what changed since the last update (everything when asked, or

@@ -205,7 +205,8 @@ struct SdlWindow::Impl {
         }
         // A new surface holds nothing yet.
         if (surface->w != screen.width() || surface->h != screen.height()) needPresent = true;
-        if (needPresent) rects.assign(1, {0, 0, std::min(surface->w, screen.width()), std::min(surface->h, screen.height())});
+        if (needPresent)
+            rects.assign(1, {0, 0, std::min(surface->w, screen.width()), std::min(surface->h, screen.height())});
         if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
         const int pitch = screen.width() * 4;
         for (SDL_Rect& r : rects) {
