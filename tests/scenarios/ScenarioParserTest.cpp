@@ -129,6 +129,14 @@ TEST(CommandLine, ReadsFlagsAndRefusesBadValues) {
     EXPECT_EQ(parseCommandLine({"--preview", "SampleSpinner"}, p), "");
     EXPECT_TRUE(p.headless);
 
+    AppOptions window;
+    EXPECT_EQ(parseCommandLine({}, window), "");
+    EXPECT_FALSE(window.presentWithRenderer);
+    EXPECT_EQ(parseCommandLine({"--present", "renderer"}, window), "");
+    EXPECT_TRUE(window.presentWithRenderer);
+    EXPECT_EQ(parseCommandLine({"--present", "surface"}, window), "");
+    EXPECT_FALSE(window.presentWithRenderer);
+
     struct Case {
         std::vector<std::string> args;
         const char* message;
@@ -146,6 +154,7 @@ TEST(CommandLine, ReadsFlagsAndRefusesBadValues) {
         {{"--device", "windows"}, "--device takes desktop, android or iphone"},
         {{"--device"}, "--device needs a value"},
         {{"--extension", "com.example.Ext"}, "--extension is for headless runs"},
+        {{"--present", "opengl"}, "--present takes surface or renderer"},
         {{"--script"}, "--script needs a value"},
         {{"--script", "a.txt"}, "add --headless"},
         {{"--headless"}, "--headless needs --script"},

@@ -112,8 +112,9 @@ const std::vector<BitmapData::Row>& BitmapData::rows() const {
 
 void BitmapData::touch() {
     ++version_;
-    // Bitmaps showing this data must be drawn again.
-    DisplayObject::markChanged();
+    // Only the bitmaps showing this data change on the screen; data painted
+    // ahead of time shows nowhere yet.
+    for (const Bitmap* b : shownBy_) b->aboutToChange();
 }
 
 std::shared_ptr<BitmapData> BitmapData::loadPng(const std::string& path) {
@@ -173,11 +174,35 @@ bool BitmapData::savePng(const std::string& path) const {
     return true;
 }
 
-Bitmap::Bitmap(BitmapDataPtr data, bool smoothing) : data_(std::move(data)), smoothing_(smoothing) {}
+Bitmap::Bitmap(BitmapDataPtr data, bool smoothing) : data_(std::move(data)), smoothing_(smoothing) {
+    show(true);
+}
+
+Bitmap::~Bitmap() {
+    show(false);
+}
+
+void Bitmap::show(bool on) {
+    if (!data_) return;
+    auto& list = data_->shownBy_;
+    if (on)
+        list.push_back(this);
+    else
+        std::erase(list, this);
+}
 
 void Bitmap::setBitmapData(BitmapDataPtr data) {
+    if (data == data_) return;
+    aboutToChange();
+    show(false);
     data_ = std::move(data);
-    markChanged();
+    show(true);
+}
+
+void Bitmap::setSmoothing(bool s) {
+    if (s == smoothing_) return;
+    aboutToChange();
+    smoothing_ = s;
 }
 
 }  // namespace rt

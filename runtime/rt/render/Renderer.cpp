@@ -1121,36 +1121,46 @@ Renderer& Renderer::shared() {
 }
 
 void Renderer::renderStage(const Stage& stage, BitmapData& target) {
+    renderStageRects(stage, target, {{0, 0, target.width(), target.height()}});
+}
+
+void Renderer::renderStageRects(const Stage& stage, BitmapData& target, const std::vector<PixelRect>& rects) {
     Impl& d = *impl_;
     d.masks.clear();
     d.collectMasks(stage);
-    Impl::Ctx base;
-    base.clip = {0, 0, target.width(), target.height()};
-    base.screen = true;
-    Matrix identity;
-    d.collectCover(stage, identity, base.clip, 0, &identity);
-    d.render(target, base, [&](Impl::Ctx& ctx) {
-        if (ctx.cr) {
-            // White where no opaque bitmap will be painted.
-            const IRect& c = ctx.clip;
-            auto covered = d.cover.coveredRows(c.x0, c.y0, c.x1, c.y1, 0);
-            covered.push_back({c.y1, c.y1});
-            cairo_set_operator(ctx.cr, CAIRO_OPERATOR_SOURCE);
-            cairo_set_source_rgb(ctx.cr, 1, 1, 1);
-            int y = c.y0;
-            for (const auto& [from, to] : covered) {
-                if (from > y) cairo_rectangle(ctx.cr, c.x0, y, c.x1 - c.x0, from - y);
-                y = to;
+    const IRect whole{0, 0, target.width(), target.height()};
+    for (const PixelRect& r : rects) {
+        const IRect area = whole.meet({r.x0, r.y0, r.x1, r.y1});
+        if (area.empty()) continue;
+        Impl::Ctx base;
+        base.clip = area;
+        base.screen = true;
+        Matrix identity;
+        d.collectCover(stage, identity, base.clip, 0, &identity);
+        d.render(target, base, [&](Impl::Ctx& ctx) {
+            if (ctx.cr) {
+                clipDevice(ctx.cr, area);
+                // White where no opaque bitmap will be painted.
+                const IRect& c = ctx.clip;
+                auto covered = d.cover.coveredRows(c.x0, c.y0, c.x1, c.y1, 0);
+                covered.push_back({c.y1, c.y1});
+                cairo_set_operator(ctx.cr, CAIRO_OPERATOR_SOURCE);
+                cairo_set_source_rgb(ctx.cr, 1, 1, 1);
+                int y = c.y0;
+                for (const auto& [from, to] : covered) {
+                    if (from > y) cairo_rectangle(ctx.cr, c.x0, y, c.x1 - c.x0, from - y);
+                    y = to;
+                }
+                cairo_fill(ctx.cr);
+                cairo_set_operator(ctx.cr, CAIRO_OPERATOR_OVER);
+                // The video plane lies beneath all display content.
+                StageVideos::instance().paint(ctx.cr);
             }
-            cairo_fill(ctx.cr);
-            cairo_set_operator(ctx.cr, CAIRO_OPERATOR_OVER);
-            // The video plane lies beneath all display content.
-            StageVideos::instance().paint(ctx.cr);
-        }
-        d.drawObject(stage, identity, 1.0, ctx, &identity);
-    });
-    d.plainOrder.clear();
-    d.cover.clear();
+            d.drawObject(stage, identity, 1.0, ctx, &identity);
+        });
+        d.plainOrder.clear();
+        d.cover.clear();
+    }
     target.touch();
 }
 

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "rt/display/Bitmap.h"
+#include "rt/display/Damage.h"
 
 namespace rt {
 
@@ -44,6 +46,9 @@ public:
 
     // Clears the target to opaque white, then draws the stage.
     void renderStage(const Stage& stage, BitmapData& target);
+    // As renderStage, inside the rectangles only (stage pixels): the rest of
+    // the target keeps what it holds, which must be this stage drawn before.
+    void renderStageRects(const Stage& stage, BitmapData& target, const std::vector<PixelRect>& rects);
     // As renderStage, but only when something visible changed since the last
     // call with this target; returns whether it drew.
     bool renderStageIfChanged(const Stage& stage, BitmapData& target);

@@ -239,10 +239,11 @@ void BaseFloor::updateStrips(std::vector<Strip>& list, const std::vector<rt::Dis
     auto overlaps = [](const Strip& strip, double l, double r) {
         return strip.x > l - strip.width && strip.x < r + STRIP_OVERLAP;
     };
+    std::vector<rt::DisplayObjectPtr> shown;
     for (auto& strip : list) {
         const bool onScreen = overlaps(strip, left, right);
         if (onScreen || overlaps(strip, left - ahead, right + ahead)) {
-            if (onScreen) layer->addChild(strip.view);
+            if (onScreen) shown.push_back(strip.view);
             // The art's own origin is what counts, not where it stood on the floor.
             const int w = static_cast<int>(std::ceil(strip.width));
             const auto matrix = rt::Matrix::translation(-(strip.x - MARGIN), 0);
@@ -264,6 +265,15 @@ void BaseFloor::updateStrips(std::vector<Strip>& list, const std::vector<rt::Dis
             }
         }
     }
+    // The strips on screen lie on top of the layer in the list's order. Added
+    // again when they already do, they would be reordered on every update: a
+    // change of the whole screen.
+    const int first = layer->numChildren() - static_cast<int>(shown.size());
+    bool inOrder = true;
+    for (size_t i = 0; i < shown.size() && inOrder; ++i)
+        inOrder = shown[i]->parent() == layer && layer->getChildIndex(shown[i].get()) == first + static_cast<int>(i);
+    if (!inOrder)
+        for (auto& view : shown) layer->addChild(view);
 }
 
 rt::BitmapDataPtr BaseFloor::takeSpare(int w, int h) {
