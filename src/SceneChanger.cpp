@@ -8,11 +8,13 @@
 #include "SceneScroller.h"
 #include "ZhuanChang.h"
 #include "controller/GDTController.h"
+#include "controller/ScreenSolution.h"
 #include "controller/sound/SoundCtrller.h"
 #include "events/ExEvent.h"
 #include "rt/anim/Ease.h"
 #include "rt/anim/Tween.h"
 #include "rt/registry/ClassRegistry.h"
+#include "rt/render/Renderer.h"
 #include "ui/CrossPromo.h"
 #include "ui/Store.h"
 #include "ui/TreasureMap.h"
@@ -100,6 +102,12 @@ bool SceneChanger::enterStore(const vo::EnterStoreData& data) {
     stopCover();
     covering_ = true;
     game_.applyInput();
+    leftReleased_ = false;
+    prepared_ = false;
+    if (!preparing_) {
+        preparing_ = true;
+        game_.addEventListener(rt::Event::ENTER_FRAME, this, &SceneChanger::onPrepareFrame);
+    }
     auto& darkLayer = game_.darkLayer;
     auto& zhuanChang = game_.zhuanChang;
     if (!isBoat) {
@@ -131,7 +139,68 @@ void SceneChanger::onZhuanChangComplete(rt::Event&) {
     switchScene(nextStore);
 }
 
+void SceneChanger::onPrepareFrame(rt::Event&) {
+    if (!isEnterStoreStarted) {
+        stopPreparing();
+        return;
+    }
+    if (!isBoat) {
+        // The flight's sky hides the screen once it has faded in; before
+        // that the scene being left is still seen.
+        const auto& cover = *game_.zhuanChang;
+        if (!cover.visible() || cover.alpha() < 1) return;
+        if (!leftReleased_) {
+            // Nothing of it is drawn under the cover any more.
+            if (curStore_) {
+                game_.storeLayer->setVisible(false);
+                game_.storeDarkLayer->setVisible(false);
+            } else {
+                game_.view->setVisible(false);
+                game_.viewDarkLayer->setVisible(false);
+            }
+            releasePixels(game_.currentFloor());
+        }
+    }
+    if (prepared_) return;
+    ui::base::BaseFloor* floor = nullptr;
+    rt::DisplayObject* layer = nullptr;
+    double x = 0;
+    if (nextStore.empty()) {
+        floor = game_.hallFloor().get();
+        layer = game_.view.get();
+        x = floor ? floor->x() : 0;
+    } else {
+        floor = worldToEnter(nextStore);
+        layer = game_.storeLayer.get();
+        x = worldX(nextStore);
+    }
+    if (!floor) {
+        prepared_ = true;
+        return;
+    }
+    auto& screen = controller::ScreenSolution::getInstance();
+    const double left = screen.getTopLeft(layer).x - x;
+    const double right = screen.getBottomRight(layer).x - x;
+    prepared_ = floor->prepareView(left, right, PREPARE_BITMAPS);
+}
+
+void SceneChanger::stopPreparing() {
+    if (!preparing_) return;
+    preparing_ = false;
+    game_.removeEventListener(rt::Event::ENTER_FRAME, this, &SceneChanger::onPrepareFrame);
+}
+
+void SceneChanger::releasePixels(ui::base::BaseFloor* floor) {
+    if (leftReleased_) return;
+    leftReleased_ = true;
+    if (floor) floor->releasePixels();
+    // The rasters of its pictures and its night veil; what stays on the
+    // screen is rasterised again as it is drawn.
+    rt::Renderer::shared().clearCache();
+}
+
 void SceneChanger::switchScene(const std::string& target) {
+    stopPreparing();
     game_.panelLift().settle();
     game_.releaseAllDrag();
     // A fling or a return still running would move the scene being entered.
@@ -169,16 +238,22 @@ void SceneChanger::leaveScene() {
         logApp.logEvent(name + "退出");
         personInfos[storeName_] = panel->saveInfo();
         game_.storeLayer->removeChild(curStore_.get());
+        releasePixels(curStore_.get());
         curStore_.reset();
         if (info.dark && info.dark->parent() == game_.storeDarkLayer.get())
             game_.storeDarkLayer->removeChild(info.dark.get());
+        // Hidden under the flight; the layers show the next world.
+        game_.storeLayer->setVisible(true);
+        game_.storeDarkLayer->setVisible(true);
         storeName_ = "";
         return;
     }
     personInfos[HALL_KEY] = panel->saveInfo();
     logApp.stopTimer("大场景计时");
-    if (auto hall = game_.hallFloor())
-        if (hall->parent() == game_.view.get()) game_.view->removeChild(hall.get());
+    auto hall = game_.hallFloor();
+    if (hall && hall->parent() == game_.view.get()) game_.view->removeChild(hall.get());
+    releasePixels(hall.get());
+    game_.view->setVisible(true);
     game_.viewDarkLayer->setVisible(false);
 }
 
@@ -241,28 +316,45 @@ void SceneChanger::enterWorld(const std::string& key) {
     curStore_->update();
 }
 
+ui::Store* SceneChanger::worldToEnter(const std::string& key) {
+    vo::StoreInfo& world = game_.storeInfos.at(key);
+    if (world.view) return world.view.get();
+    if (ready_.key != key || !ready_.view) {
+        const vo::WorldRow& row = *world.row;
+        const std::string def(row.def), darkDef(row.darkDef);
+        ready_ = {key, rt::ClassRegistry::createAs<ui::Store>(def), nullptr};
+        if (!ready_.view) {
+            ::log(&game_, "world class is not a world floor", def);
+            ready_.view = ui::base::BaseFloor::make<ui::Store>();
+            ready_.view->viewWidth = row.width;
+            ready_.view->setScrollRect(rt::Rect{0, 0, row.width, ui::Store::VIEW_HEIGHT});
+        }
+        ready_.view->setName(key);
+        ready_.dark = rt::ClassRegistry::createAs<ui::base::DarkLayer>(darkDef);
+        if (!ready_.dark) {
+            ::log(&game_, "night layer class not registered", darkDef);
+            ready_.dark = std::make_shared<ui::base::DarkLayer>();
+        }
+    }
+    return ready_.view.get();
+}
+
+double SceneChanger::worldX(const std::string& key) const {
+    const vo::StoreInfo& world = game_.storeInfos.at(key);
+    if (!isBoat) return world.x;
+    return key == "AiQinHai" ? game_.screenWidth() - world.row->width - GameApp::MARGIN : -GameApp::MARGIN;
+}
+
 void SceneChanger::showWorld(const std::string& key) {
     storeName_ = key;
     vo::StoreInfo& world = game_.storeInfos.at(key);
-    const vo::WorldRow& row = *world.row;
     if (!world.view) {
-        const std::string def(row.def), darkDef(row.darkDef);
-        world.view = rt::ClassRegistry::createAs<ui::Store>(def);
-        if (!world.view) {
-            ::log(&game_, "world class is not a world floor", def);
-            world.view = ui::base::BaseFloor::make<ui::Store>();
-            world.view->viewWidth = row.width;
-            world.view->setScrollRect(rt::Rect{0, 0, row.width, ui::Store::VIEW_HEIGHT});
-        }
-        world.view->setName(key);
-        world.dark = rt::ClassRegistry::createAs<ui::base::DarkLayer>(darkDef);
-        if (!world.dark) {
-            ::log(&game_, "night layer class not registered", darkDef);
-            world.dark = std::make_shared<ui::base::DarkLayer>();
-        }
+        worldToEnter(key);
+        world.view = std::move(ready_.view);
+        world.dark = std::move(ready_.dark);
+        ready_ = {};
     }
-    double x = world.x;
-    if (isBoat) x = key == "AiQinHai" ? game_.screenWidth() - row.width - GameApp::MARGIN : -GameApp::MARGIN;
+    const double x = worldX(key);
     curStore_ = world.view;
     curStore_->setPosition(x, 0);
     world.dark->setPosition(x, 0);

@@ -8,6 +8,7 @@
 #include "rt/display/DisplayObject.h"
 #include "vo/EnterStoreData.h"
 #include "vo/PersonPanelInfo.h"
+#include "vo/StoreInfo.h"
 
 class GameApp;
 namespace events {
@@ -18,7 +19,11 @@ class Event;
 }
 namespace ui {
 class Store;
+namespace base {
+class BaseFloor;
+class DarkLayer;
 }
+}  // namespace ui
 
 // Moves the game between the hall and the worlds ("EnterStore",
 // "PersonInDoor", the back button): covers the screen with the flight or a
@@ -31,6 +36,8 @@ public:
     static constexpr double BOAT_UNCOVER_DELAY = 0.3;
     static constexpr double PANEL_ROW_Y = 352;
     static constexpr const char* HALL_KEY = "floor";  // the hall's snapshot key
+    // Strip bitmaps of the scene being entered painted a frame under the cover.
+    static constexpr int PREPARE_BITMAPS = 1;
 
     explicit SceneChanger(GameApp& game);
 
@@ -63,6 +70,18 @@ private:
     void onEnterStore(events::ExEvent& e);
     void onPersonInDoor(events::ExEvent& e);
     void onZhuanChangComplete(rt::Event& e);
+    // Every frame of a change until the switch: once the flight hides the
+    // scene being left, its pixels go; the scene being entered is painted
+    // ahead, a little a frame, so the switch builds no pixels of its own.
+    void onPrepareFrame(rt::Event& e);
+    void stopPreparing();
+    // The scene left: its strips' pixels and the renderer's rasters of its pictures.
+    void releasePixels(ui::base::BaseFloor* floor);
+    // The world's floor: its own once entered, else the one made ahead
+    // (with its night layer) for its first entry.
+    ui::Store* worldToEnter(const std::string& key);
+    // Where the world's floor stands in its layer when entered now.
+    double worldX(const std::string& key) const;
     bool canChangeTo(const std::string& store) const;
     void switchScene(const std::string& target);
     void leaveScene();
@@ -84,4 +103,14 @@ private:
     bool isEnterStoreStarted = false;
     bool isBoat = false;
     bool covering_ = false;  // the black layer or the transition covers the scene
+    // A world's floor and night layer made ahead of its first entry; they
+    // become the world's own when it is entered.
+    struct Ready {
+        std::string key;
+        std::shared_ptr<ui::Store> view;
+        std::shared_ptr<ui::base::DarkLayer> dark;
+    } ready_;
+    bool preparing_ = false;  // a change's frames paint the scene being entered
+    bool prepared_ = false;   // ... and it has all it needs
+    bool leftReleased_ = false;  // the scene being left has let go of its pixels
 };
