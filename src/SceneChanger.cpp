@@ -159,6 +159,7 @@ void SceneChanger::onPrepareFrame(rt::Event&) {
                 game_.viewDarkLayer->setVisible(false);
             }
             releasePixels(game_.currentFloor());
+            return;  // letting go costs a frame's time of its own
         }
     }
     if (prepared_) return;
