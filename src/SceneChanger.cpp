@@ -13,6 +13,7 @@
 #include "events/ExEvent.h"
 #include "rt/anim/Ease.h"
 #include "rt/anim/Tween.h"
+#include "rt/display/Stage.h"
 #include "rt/registry/ClassRegistry.h"
 #include "rt/render/Renderer.h"
 #include "ui/CrossPromo.h"
@@ -104,6 +105,7 @@ bool SceneChanger::enterStore(const vo::EnterStoreData& data) {
     game_.applyInput();
     leftReleased_ = false;
     prepared_ = false;
+    warmStep_ = 0;
     if (!preparing_) {
         preparing_ = true;
         game_.addEventListener(rt::Event::ENTER_FRAME, this, &SceneChanger::onPrepareFrame);
@@ -162,7 +164,7 @@ void SceneChanger::onPrepareFrame(rt::Event&) {
             return;  // letting go costs a frame's time of its own
         }
     }
-    if (prepared_) return;
+    if (prepared_ && warmStep_ >= 2 * WARM_BANDS) return;
     ui::base::BaseFloor* floor = nullptr;
     rt::DisplayObject* layer = nullptr;
     double x = 0;
@@ -177,17 +179,45 @@ void SceneChanger::onPrepareFrame(rt::Event&) {
     }
     if (!floor) {
         prepared_ = true;
+        warmStep_ = 2 * WARM_BANDS;
         return;
     }
-    auto& screen = controller::ScreenSolution::getInstance();
-    const double left = screen.getTopLeft(layer).x - x;
-    const double right = screen.getBottomRight(layer).x - x;
-    prepared_ = floor->prepareView(left, right, PREPARE_BITMAPS);
+    if (!prepared_) {
+        auto& screen = controller::ScreenSolution::getInstance();
+        const double left = screen.getTopLeft(layer).x - x;
+        const double right = screen.getBottomRight(layer).x - x;
+        prepared_ = floor->prepareView(left, right, PREPARE_BITMAPS);
+        return;
+    }
+    // A floor entered before has its items: its pictures can be made now.
+    if (floor->isSetUp())
+        warmPictures(*floor, *layer, x);
+    else
+        warmStep_ = 2 * WARM_BANDS;
+}
+
+void SceneChanger::warmPictures(ui::base::BaseFloor& floor, const rt::DisplayObject& layer, double x) {
+    auto* stage = game_.stage();
+    if (!stage || stage->stageWidth() <= 0 || stage->stageHeight() <= 0) {
+        warmStep_ = 2 * WARM_BANDS;
+        return;
+    }
+    const int band = (stage->stageHeight() + WARM_BANDS - 1) / WARM_BANDS;
+    if (!warmTarget_) warmTarget_ = std::make_unique<rt::BitmapData>(stage->stageWidth(), band);
+    // Where the floor will stand on the stage, moved up by whole bands so
+    // each picture meets the same pixel grid as on the screen.
+    const int k = warmStep_ % WARM_BANDS;
+    const rt::Matrix m = rt::Matrix::translation(x, floor.y())
+                             .then(layer.concatenatedMatrix())
+                             .then(rt::Matrix::translation(0, -double(k) * band));
+    rt::Renderer::shared().renderBranch(floor, m, *warmTarget_, false);
+    if (++warmStep_ == 2 * WARM_BANDS) warmTarget_.reset();
 }
 
 void SceneChanger::stopPreparing() {
     if (!preparing_) return;
     preparing_ = false;
+    warmTarget_.reset();
     game_.removeEventListener(rt::Event::ENTER_FRAME, this, &SceneChanger::onPrepareFrame);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "rt/core/Object.h"
+#include "rt/display/Bitmap.h"
 #include "rt/display/DisplayObject.h"
 #include "vo/EnterStoreData.h"
 #include "vo/PersonPanelInfo.h"
@@ -38,6 +39,10 @@ public:
     static constexpr const char* HALL_KEY = "floor";  // the hall's snapshot key
     // Strip bitmaps of the scene being entered painted a frame under the cover.
     static constexpr int PREPARE_BITMAPS = 1;
+    // A floor entered before has its pictures made under the cover in this
+    // many bands of the screen a frame, each band twice (the renderer keeps
+    // a picture from its second sighting).
+    static constexpr int WARM_BANDS = 8;
 
     explicit SceneChanger(GameApp& game);
 
@@ -75,6 +80,8 @@ private:
     // ahead, a little a frame, so the switch builds no pixels of its own.
     void onPrepareFrame(rt::Event& e);
     void stopPreparing();
+    // Draws one band of the floor, placed at x in its layer, off the screen.
+    void warmPictures(ui::base::BaseFloor& floor, const rt::DisplayObject& layer, double x);
     // The scene left: its strips' pixels and the renderer's rasters of its pictures.
     void releasePixels(ui::base::BaseFloor* floor);
     // The world's floor: its own once entered, else the one made ahead
@@ -112,5 +119,7 @@ private:
     } ready_;
     bool preparing_ = false;  // a change's frames paint the scene being entered
     bool prepared_ = false;   // ... and it has all it needs
-    bool leftReleased_ = false;  // the scene being left has let go of its pixels
+    bool leftReleased_ = false;
+    int warmStep_ = 0;  // bands of the floor being entered drawn so far
+    std::unique_ptr<rt::BitmapData> warmTarget_;  // the scene being left has let go of its pixels
 };
