@@ -576,7 +576,7 @@ void BaseFloor::update() {
         // What is seen is painted at once; a floor not seen yet (the game
         // behind its opening fade) paints a few bitmaps a frame instead.
         const bool shown = isShown();
-        paintBudget_ = shown ? 1 : HIDDEN_PAINT_BITMAPS;
+        paintBudget_ = shown ? 1 : catchingUp_ ? HIDDEN_PAINT_BITMAPS : 0;
         screenBehind_ = !paintView(tl.x, br.x, shown);
     }
     if (itemsLayer) updateSceneItems(screen.getViewport(itemsLayer.get()));

@@ -45,8 +45,9 @@ public:
     static constexpr double SWITCH_LEFT_CLEAR = 200;
     static constexpr double BALLOON_TOP = 10;      // balloons rise until their top is here
     static constexpr size_t MAX_SPARE_STRIPS = 3;  // released strip pixels kept for reuse
-    // Strip bitmaps painted a frame while the floor is on the stage but not
-    // seen (the game still hidden behind its opening fade).
+    // Strip bitmaps painted a frame, from the frame after it was set up,
+    // while the floor is on the stage but not seen (the game still hidden
+    // behind its opening fade).
     static constexpr int HIDDEN_PAINT_BITMAPS = 2;
 
     // The safe way to make a floor outside the registry.
