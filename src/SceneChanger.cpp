@@ -383,8 +383,8 @@ void SceneChanger::showWorld(const std::string& key) {
         worldToEnter(key);
         world.view = std::move(ready_.view);
         world.dark = std::move(ready_.dark);
-        ready_ = {};
     }
+    if (ready_.key == key) ready_ = {};
     const double x = worldX(key);
     curStore_ = world.view;
     curStore_->setPosition(x, 0);
