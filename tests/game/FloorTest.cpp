@@ -302,7 +302,7 @@ TEST_F(FloorTest, ReleasedItPaintsNothingUntilPreparedOrBackOnTheStage) {
     EXPECT_EQ(floor->liveStripCount(), 1);
 }
 
-TEST_F(FloorTest, OnTheStageButUnseenItPaintsAFewBitmapsAFrameFromTheNext) {
+TEST_F(FloorTest, OnTheStageButUnseenItPaintsAFewBitmapsAFrameAfterItsSetUp) {
     auto cover = std::make_shared<rt::Sprite>();
     cover->setVisible(false);
     scene->addChild(cover);
@@ -310,8 +310,10 @@ TEST_F(FloorTest, OnTheStageButUnseenItPaintsAFewBitmapsAFrameFromTheNext) {
     auto floor = BaseFloor::make<FloorUnderTest>();
     floor->setX(-400);
     cover->addChild(floor);
-    EXPECT_EQ(floor->liveStripCount(), 0);  // the frame that sets it up paints nothing
+    EXPECT_EQ(floor->liveStripCount(), 0);  // setting it up paints nothing
     const int onScreen = bitmapsIn(*floor, 400, 2320);
+    frame();  // which may be the frame that set it up
+    EXPECT_EQ(floor->liveStripCount(), 0);
     frame();
     EXPECT_EQ(paintedIn(*floor, 400, 2320), BaseFloor::HIDDEN_PAINT_BITMAPS);
     frame();

@@ -319,6 +319,12 @@ bool BaseFloor::isShown() const {
 }
 
 void BaseFloor::onCatchUpFrame(rt::Event&) {
+    // The first call may come in the very frame that set the floor up,
+    // which has had its share of work.
+    if (!catchUpDue_) {
+        catchUpDue_ = true;
+        return;
+    }
     if (isOnStage()) update();
     if (screenBehind_ && isOnStage()) return;
     catchingUp_ = false;
@@ -583,6 +589,7 @@ void BaseFloor::update() {
     setSun();
     if (screenBehind_ && isOnStage() && !catchingUp_) {
         catchingUp_ = true;
+        catchUpDue_ = false;
         addEventListener(rt::Event::ENTER_FRAME, this, &BaseFloor::onCatchUpFrame);
     }
 }

@@ -45,9 +45,9 @@ public:
     static constexpr double SWITCH_LEFT_CLEAR = 200;
     static constexpr double BALLOON_TOP = 10;      // balloons rise until their top is here
     static constexpr size_t MAX_SPARE_STRIPS = 3;  // released strip pixels kept for reuse
-    // Strip bitmaps painted a frame, from the frame after it was set up,
-    // while the floor is on the stage but not seen (the game still hidden
-    // behind its opening fade).
+    // Strip bitmaps painted a frame, from the second frame after it was set
+    // up (never in the frame that set it up), while the floor is on the
+    // stage but not seen (the game still hidden behind its opening fade).
     static constexpr int HIDDEN_PAINT_BITMAPS = 2;
 
     // The safe way to make a floor outside the registry.
@@ -185,6 +185,7 @@ private:
     bool artReady_ = false;
     bool setUp_ = false;
     bool catchingUp_ = false;
+    bool catchUpDue_ = false;  // the catch-up has skipped its first call
     bool released_ = false;      // pixels let go until prepared or back on the stage
     bool screenBehind_ = false;  // hidden with strips of its screen unpainted
     rt::ListenerId addedId_ = 0;
