@@ -186,7 +186,7 @@ void SceneChanger::onPrepareFrame(rt::Event&) {
         auto& screen = controller::ScreenSolution::getInstance();
         const double left = screen.getTopLeft(layer).x - x;
         const double right = screen.getBottomRight(layer).x - x;
-        prepared_ = floor->prepareView(left, right, PREPARE_BITMAPS);
+        prepared_ = floor->prepareView(left, right, isBoat ? BOAT_PREPARE_BITMAPS : PREPARE_BITMAPS);
         return;
     }
     // A floor entered before has its items: its pictures can be made now.

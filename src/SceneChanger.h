@@ -37,8 +37,10 @@ public:
     static constexpr double BOAT_UNCOVER_DELAY = 0.3;
     static constexpr double PANEL_ROW_Y = 352;
     static constexpr const char* HALL_KEY = "floor";  // the hall's snapshot key
-    // Strip bitmaps of the scene being entered painted a frame under the cover.
+    // Strip bitmaps of the scene being entered painted a frame under the
+    // flight, and under the boat's black fade, which lasts a twelfth as long.
     static constexpr int PREPARE_BITMAPS = 1;
+    static constexpr int BOAT_PREPARE_BITMAPS = 2;
     // A floor entered before has its pictures made under the cover in this
     // many bands of the screen a frame, each band twice (the renderer keeps
     // a picture from its second sighting).
