@@ -9,7 +9,6 @@
 #include "rt/display/DisplayObject.h"
 #include "vo/EnterStoreData.h"
 #include "vo/PersonPanelInfo.h"
-#include "vo/StoreInfo.h"
 
 class GameApp;
 namespace events {
@@ -121,7 +120,7 @@ private:
     } ready_;
     bool preparing_ = false;  // a change's frames paint the scene being entered
     bool prepared_ = false;   // ... and it has all it needs
-    bool leftReleased_ = false;
-    int warmStep_ = 0;  // bands of the floor being entered drawn so far
-    std::unique_ptr<rt::BitmapData> warmTarget_;  // the scene being left has let go of its pixels
+    bool leftReleased_ = false;  // the scene being left has let go of its pixels
+    int warmStep_ = 0;           // bands of the floor being entered drawn so far
+    std::unique_ptr<rt::BitmapData> warmTarget_;
 };

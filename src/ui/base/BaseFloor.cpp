@@ -283,10 +283,10 @@ bool BaseFloor::paintView(double left, double right, bool atOnce, bool* all) {
     // budget, so a strip never has to be painted whole in the frame it
     // comes into view.
     const double ahead = PAINT_AHEAD_SCREENS * (right - left);
-    const bool screen = paintStrips(bgs, bgArt_, left, right, atOnce) &
-                        paintStrips(dayNightBlocks, skyArt_, left, right, atOnce);
-    const bool beside = paintStrips(bgs, bgArt_, left - ahead, right + ahead, false) &
-                        paintStrips(dayNightBlocks, skyArt_, left - ahead, right + ahead, false);
+    bool screen = paintStrips(bgs, bgArt_, left, right, atOnce);
+    screen = paintStrips(dayNightBlocks, skyArt_, left, right, atOnce) && screen;
+    bool beside = paintStrips(bgs, bgArt_, left - ahead, right + ahead, false);
+    beside = paintStrips(dayNightBlocks, skyArt_, left - ahead, right + ahead, false) && beside;
     if (all) *all = screen && beside;
     return screen;
 }
