@@ -103,7 +103,7 @@ bool SceneChanger::enterStore(const vo::EnterStoreData& data) {
     stopCover();
     covering_ = true;
     game_.applyInput();
-    leftReleased_ = false;
+    releaseStep_ = 0;
     prepared_ = false;
     warmStep_ = 0;
     if (!preparing_) {
@@ -151,17 +151,11 @@ void SceneChanger::onPrepareFrame(rt::Event&) {
         // that the scene being left is still seen.
         const auto& cover = *game_.zhuanChang;
         if (!cover.visible() || cover.alpha() < 1) return;
-        if (!leftReleased_) {
-            // Nothing of it is drawn under the cover any more.
-            if (curStore_) {
-                game_.storeLayer->setVisible(false);
-                game_.storeDarkLayer->setVisible(false);
-            } else {
-                game_.view->setVisible(false);
-                game_.viewDarkLayer->setVisible(false);
-            }
-            releasePixels(game_.currentFloor());
-            return;  // letting go costs a frame's time of its own
+        // Letting go of the scene being left costs a frame's time a step,
+        // and the flight's pictures are made again in the frames after.
+        if (releaseStep_ < RELEASE_STEPS + SETTLE_FRAMES) {
+            releaseStep();
+            return;
         }
     }
     if (prepared_ && warmStep_ >= 2 * WARM_BANDS) return;
@@ -221,13 +215,33 @@ void SceneChanger::stopPreparing() {
     game_.removeEventListener(rt::Event::ENTER_FRAME, this, &SceneChanger::onPrepareFrame);
 }
 
-void SceneChanger::releasePixels(ui::base::BaseFloor* floor) {
-    if (leftReleased_) return;
-    leftReleased_ = true;
-    if (floor) floor->releasePixels();
-    // The rasters of its pictures and its night veil; what stays on the
-    // screen is rasterised again as it is drawn.
-    rt::Renderer::shared().clearCache();
+void SceneChanger::releaseStep() {
+    switch (releaseStep_++) {
+    case 0:
+        // Nothing of it is drawn under the cover any more.
+        if (curStore_) {
+            game_.storeLayer->setVisible(false);
+            game_.storeDarkLayer->setVisible(false);
+        } else {
+            game_.view->setVisible(false);
+            game_.viewDarkLayer->setVisible(false);
+        }
+        if (auto* floor = game_.currentFloor()) floor->releasePixels();
+        break;
+    case 1:
+        // The rasters of its pictures and its night veil; what the cover
+        // shows is rasterised again as it is drawn.
+        rt::Renderer::shared().clearCache();
+        break;
+    default:
+        break;
+    }
+}
+
+void SceneChanger::releaseAll(ui::base::BaseFloor* floor) {
+    if (releaseStep_ == 0 && floor) floor->releasePixels();
+    if (releaseStep_ < RELEASE_STEPS) rt::Renderer::shared().clearCache();
+    releaseStep_ = std::max(releaseStep_, RELEASE_STEPS);
 }
 
 void SceneChanger::switchScene(const std::string& target) {
@@ -269,7 +283,7 @@ void SceneChanger::leaveScene() {
         logApp.logEvent(name + "退出");
         personInfos[storeName_] = panel->saveInfo();
         game_.storeLayer->removeChild(curStore_.get());
-        releasePixels(curStore_.get());
+        releaseAll(curStore_.get());
         curStore_.reset();
         if (info.dark && info.dark->parent() == game_.storeDarkLayer.get())
             game_.storeDarkLayer->removeChild(info.dark.get());
@@ -283,7 +297,7 @@ void SceneChanger::leaveScene() {
     logApp.stopTimer("大场景计时");
     auto hall = game_.hallFloor();
     if (hall && hall->parent() == game_.view.get()) game_.view->removeChild(hall.get());
-    releasePixels(hall.get());
+    releaseAll(hall.get());
     game_.view->setVisible(true);
     game_.viewDarkLayer->setVisible(false);
 }

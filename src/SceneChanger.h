@@ -44,6 +44,11 @@ public:
     // many bands of the screen a frame, each band twice (the renderer keeps
     // a picture from its second sighting).
     static constexpr int WARM_BANDS = 8;
+    // Frames under the flight that let go of the scene being left (its
+    // strips, then the renderer's rasters), then frames left alone while
+    // the flight's own pictures are made again.
+    static constexpr int RELEASE_STEPS = 2;
+    static constexpr int SETTLE_FRAMES = 2;
 
     explicit SceneChanger(GameApp& game);
 
@@ -83,8 +88,11 @@ private:
     void stopPreparing();
     // Draws one band of the floor, placed at x in its layer, off the screen.
     void warmPictures(ui::base::BaseFloor& floor, const rt::DisplayObject& layer, double x);
-    // The scene left: its strips' pixels and the renderer's rasters of its pictures.
-    void releasePixels(ui::base::BaseFloor* floor);
+    // Under the flight, a step a frame: the scene being left is hidden and
+    // lets go of its strips' pixels, then the renderer of all its rasters.
+    void releaseStep();
+    // The scene left at the switch: whatever the steps have not let go yet.
+    void releaseAll(ui::base::BaseFloor* floor);
     // The world's floor: its own once entered, else the one made ahead
     // (with its night layer) for its first entry.
     ui::Store* worldToEnter(const std::string& key);
@@ -120,7 +128,7 @@ private:
     } ready_;
     bool preparing_ = false;  // a change's frames paint the scene being entered
     bool prepared_ = false;   // ... and it has all it needs
-    bool leftReleased_ = false;  // the scene being left has let go of its pixels
-    int warmStep_ = 0;           // bands of the floor being entered drawn so far
+    int releaseStep_ = 0;  // of the scene being left and the frames after
+    int warmStep_ = 0;     // bands of the floor being entered drawn so far
     std::unique_ptr<rt::BitmapData> warmTarget_;
 };
