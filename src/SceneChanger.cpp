@@ -180,7 +180,10 @@ void SceneChanger::onPrepareFrame(rt::Event&) {
         auto& screen = controller::ScreenSolution::getInstance();
         const double left = screen.getTopLeft(layer).x - x;
         const double right = screen.getBottomRight(layer).x - x;
-        prepared_ = floor->prepareView(left, right, isBoat ? BOAT_PREPARE_BITMAPS : PREPARE_BITMAPS);
+        // Under the boat's fade the scene being left is still seen and keeps
+        // its pixels: only the screen of the next one is painted.
+        prepared_ = isBoat ? floor->prepareView(left, right, BOAT_PREPARE_BITMAPS, false)
+                           : floor->prepareView(left, right, PREPARE_BITMAPS);
         return;
     }
     // A floor entered before has its items: its pictures can be made now.

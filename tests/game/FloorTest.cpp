@@ -280,6 +280,15 @@ TEST_F(FloorTest, PreparedOffTheStageItPaintsTheViewFirstAndBringsItsItemsOnArri
     EXPECT_EQ(floor->bgs[0].bitmaps[0]->bitmapData()->getPixel32(500, 500) >> 24, 0xFFu);  // the building, art x 100
 }
 
+TEST_F(FloorTest, PreparedForItsScreenAloneItPaintsNothingBeside) {
+    FloorUnderTest::rows = {};
+    auto floor = BaseFloor::make<FloorUnderTest>();
+    int calls = 0;
+    while (!floor->prepareView(400, 2320, 3, false)) ASSERT_LT(++calls, 100);
+    EXPECT_EQ(paintedIn(*floor, 400, 2320), bitmapsIn(*floor, 400, 2320));
+    EXPECT_EQ(paintedIn(*floor, 400 - 960, 2320 + 960), paintedIn(*floor, 400, 2320));
+}
+
 TEST_F(FloorTest, ReleasedItPaintsNothingUntilPreparedOrBackOnTheStage) {
     auto floor = addFloor({{100, 800, "near", PROP, false, false}});
     ASSERT_GT(floor->liveStripCount(), 0);

@@ -291,10 +291,14 @@ bool BaseFloor::paintView(double left, double right, bool atOnce, bool* all) {
     return screen;
 }
 
-bool BaseFloor::prepareView(double left, double right, int bitmaps) {
+bool BaseFloor::prepareView(double left, double right, int bitmaps, bool beside) {
     setUpArt(right - left);
     released_ = false;
     paintBudget_ = bitmaps;
+    if (!beside) {
+        bool screen = paintStrips(bgs, bgArt_, left, right, false);
+        return paintStrips(dayNightBlocks, skyArt_, left, right, false) && screen;
+    }
     bool all = false;
     paintView(left, right, false, &all);
     return all;

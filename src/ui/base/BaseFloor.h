@@ -126,10 +126,11 @@ public:
 
     // Before the floor is shown (off the stage, under a cover): paints at
     // most `bitmaps` strip bitmaps of what a view of floor x left..right will
-    // show, that view's own first, then those half a screen beside it. The
-    // floor's art is set up on the first call; its items still come with
-    // its arrival on the stage. True when nothing is left to paint.
-    bool prepareView(double left, double right, int bitmaps);
+    // show, that view's own first, then (with `beside`) those half a screen
+    // beside it. The floor's art is set up on the first call; its items
+    // still come with its arrival on the stage. True when nothing is left
+    // to paint.
+    bool prepareView(double left, double right, int bitmaps, bool beside = true);
     // The floor left the screen: its strips let go of their pixels (the
     // spare buffers too) and paint nothing until the floor is prepared or
     // arrives on the stage again.
