@@ -90,6 +90,8 @@ void registerGameClasses() {
     registerHatClasses();
     registerWaterClasses();
     registerCoffeeClasses();
+    registerAmazonClasses();
+    registerAntarcticClasses();
 }
 
 }  // namespace game

@@ -27,5 +27,7 @@ void registerLuggageClasses();      // suitcases, tags, trolley, security belt
 void registerHatClasses();          // hats, souvenirs, clothes packs, bubbles and balloons
 void registerCoffeeClasses();       // coffee shop, tea cups and tea bags
 void registerWaterClasses();        // water machine, cups, juicer and camera
+void registerAmazonClasses();       // the Amazon forest's furniture, puzzle and creatures
+void registerAntarcticClasses();    // Antarctica's games, cabin and outdoors
 
 }  // namespace game

@@ -5,7 +5,7 @@
 namespace vo {
 
 // The payload of "MOVE" on a key item's class channel (puzzle pieces, the
-// key): the item being dragged.
+// key, the coins): the item being dragged.
 struct ItemMoveData : core::MessageData {
     static constexpr const char* MOVE = "MOVE";
     rt::Weak<rt::DisplayObject> obj;

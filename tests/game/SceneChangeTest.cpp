@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "../support/game/GameContent.h"
 #include "../support/game/ItemFixture.h"
@@ -20,6 +21,7 @@
 #include "ui/Store.h"
 #include "ui/aiji/Boat.h"
 #include "ui/aiqinhai/Boat.h"
+#include "ui/base/BaseFloor.h"
 #include "ui/base/DarkLayer.h"
 #include "ui/base/Person.h"
 #include "ui/base/PersonPanel.h"
@@ -154,6 +156,62 @@ TEST_F(SceneChangeTest, DoorFlightSwitchesAfterSixAndAHalfSecondsAndBackReturnsW
     door("AiJi");
     finish();
     EXPECT_DOUBLE_EQ(world("AiJi")->x(), 960 - 2830);
+}
+
+TEST_F(SceneChangeTest, UnderTheFlightTheHallLetsGoOfItsPixelsAndTheWorldIsPaintedBeforeTheSwitch) {
+    auto hall = game->floorVos[0]->view();
+    // Bitmaps of a floor's strips within left..right, and how many have pixels.
+    auto strips = [](const ui::base::BaseFloor& floor, double left, double right) {
+        std::pair<int, int> n;
+        for (const auto* list : {&floor.bgs, &floor.dayNightBlocks})
+            for (const auto& strip : *list) {
+                if (!(strip.x > left - strip.width && strip.x < right + ui::base::BaseFloor::STRIP_OVERLAP)) continue;
+                for (const auto& bmp : strip.bitmaps) {
+                    ++n.first;
+                    n.second += bmp && bmp->bitmapData() ? 1 : 0;
+                }
+            }
+        return n;
+    };
+    ASSERT_GT(hall->liveStripCount(), 0);
+    door("AiJi");
+    frames(10, 40);  // the sky still fading in: the hall is seen
+    EXPECT_TRUE(game->view->visible());
+    EXPECT_GT(hall->liveStripCount(), 0);
+    frames(10, 40);
+    EXPECT_FALSE(game->view->visible());
+    EXPECT_EQ(hall->liveStripCount(), 0);
+    EXPECT_EQ(hall->bgLayer->numChildren(), 0);
+    frames(141, 40);
+    ASSERT_FALSE(world("AiJi")) << "switched early";
+    frames(3, 40);
+    ASSERT_TRUE(world("AiJi"));
+    // Egypt at its door's place shows floor x 2830 - 960 on: the screen and
+    // half a screen either side were painted under the flight.
+    const double left = 2830 - 960, right = left + 1920;
+    const auto [all, painted] = strips(*world("AiJi"), left - 960, right + 960);
+    EXPECT_GT(all, 10);
+    EXPECT_EQ(painted, all);
+    EXPECT_TRUE(game->view->visible());  // as before the change; the hall is off it
+    EXPECT_TRUE(game->storeLayer->visible());
+
+    finish();
+    game->back2Hall();
+    ASSERT_TRUE(game->isChanging());
+    frames(20, 40);
+    EXPECT_FALSE(game->storeLayer->visible());
+    EXPECT_FALSE(game->storeDarkLayer->visible());
+    EXPECT_EQ(world("AiJi")->liveStripCount(), 0);
+    finish();
+    EXPECT_EQ(hall->parent(), game->view.get());
+    EXPECT_TRUE(game->view->visible());
+    EXPECT_TRUE(game->storeLayer->visible());
+    EXPECT_TRUE(game->storeDarkLayer->visible());
+    EXPECT_EQ(world("AiJi")->liveStripCount(), 0);
+    const auto [hallAll, hallPainted] = strips(*hall, 400, 2320);
+    EXPECT_GT(hallAll, 0);
+    EXPECT_EQ(hallPainted, hallAll);
+    EXPECT_GT(hall->bgLayer->numChildren(), 0);
 }
 
 TEST_F(SceneChangeTest, PersonsThroughTheDoorArriveSideBySideAndTheHallKeepsEveryoneElse) {

@@ -183,6 +183,8 @@ std::string usageText(const std::string& program) {
            "                       calls and sends what 'status' steps say (repeatable)\n"
            "  --touch              touch input even without a touch screen\n"
            "  --video-plane on|off cartoons on the stage's video plane (on) or in a video object\n"
+           "  --present HOW        window: surface (default; the changed rectangles, no OpenGL) or\n"
+           "                       renderer (an SDL renderer, OpenGL where there is one, the whole frame)\n"
            "  --document DIR       the art document folder\n"
            "  --main NAME          the document clip: a class or a symbol\n"
            "  --out DIR            where shots, trees and traces go, default .\n"
@@ -209,6 +211,10 @@ std::string parseCommandLine(const std::vector<std::string>& args, AppOptions& o
             if (!parseSize(v, o.width, o.height))
                 return "--size takes WIDTHxHEIGHT, each 1 to " + std::to_string(kMaxSide) + ", not '" + v + "'";
             o.sizeGiven = true;
+        } else if (flag == "--present") {
+            if (!(err = value(v)).empty()) return err;
+            if (v != "surface" && v != "renderer") return "--present takes surface or renderer, not '" + v + "'";
+            o.presentWithRenderer = v == "renderer";
         } else if (flag == "--fps") {
             if (!(err = value(v)).empty()) return err;
             if (!parseWhole(v, 1, kMaxFps, o.fps))
@@ -366,6 +372,7 @@ int App::run(const std::vector<std::string>& args, const std::string& program) {
     int width = o.width, height = o.height;
     if (!o.headless) {
         SdlWindow::Config config;
+        config.present = o.presentWithRenderer ? SdlWindow::Present::Renderer : SdlWindow::Present::Surface;
         if (o.sizeGiven) {
             config.sizeAsked = true;
             config.width = o.width;
