@@ -15,6 +15,10 @@
 #include "rt/time/Random.h"
 #include "ui/Store.h"
 #include "ui/aiqinhai/BeiKe.h"
+#include "ui/aiqinhai/BieShuFloor2.h"
+#include "ui/aiqinhai/DonutsBox.h"
+#include "ui/aiqinhai/HouseDoor.h"
+#include "ui/aiqinhai/PizzaBox.h"
 #include "ui/aiqinhai/HouseWindow.h"
 #include "ui/aiqinhai/LaJiTong.h"
 #include "ui/aiqinhai/LuDeng.h"
@@ -416,6 +420,78 @@ TEST_F(AegeanIslandTest, AnInstrumentLoopsOnlyWhileInAHand) {
     frame();
     EXPECT_FALSE(qin->isPlaying());
     EXPECT_EQ(qin->currentFrame(), YueQi::FRAME_REST);
+}
+
+TEST_F(AegeanIslandTest, ThePizzaBoxOpensTheFirstPressCutsAndATapCloses) {
+    auto box = place<PizzaBox>("ui.aiqinhai.PizzaBox", 900, 600);
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->isOpen());
+    tap(*box, {0, 10});
+    EXPECT_TRUE(box->isOpen());
+    EXPECT_FALSE(box->isCut());
+    tap(*box, {0, -6});  // on the pizza: cut, still open
+    EXPECT_TRUE(box->isCut());
+    EXPECT_TRUE(box->isOpen());
+    tap(*box, {0, -6});
+    EXPECT_FALSE(box->isOpen());
+    tap(*box, {0, 10});
+    EXPECT_TRUE(box->isCut()) << "cut for the run";
+}
+
+TEST_F(AegeanIslandTest, TheVillaFloorPutsPersonsOnItsLineAndItemsOnTheTableOrTheFloor) {
+    auto floor = place<BieShuFloor2>("ui.aiqinhai.BieShuFloor2", 900, 500);
+    ASSERT_TRUE(floor);
+    // A 100-wide probe stands on its foot centre: its valid bottom is its y.
+    auto onTable = addItem(*scene, 0, 0);
+    ASSERT_TRUE(dropAt(*floor, onTable, 0, -60));
+    frames(20);
+    EXPECT_NEAR(onTable->y(), BieShuFloor2::TABLE_FOOT, 1e-6);
+    auto low = addItem(*scene, 0, 0);
+    ASSERT_TRUE(dropAt(*floor, low, 0, -30));
+    frames(20);
+    EXPECT_NEAR(low->y(), BieShuFloor2::FLOOR_FOOT, 1e-6);
+    // Last, as a person on the floor is asked first for what lands near it.
+    auto person = rt::ClassRegistry::createAs<ui::base::Person>("ui.base.SmallPerson");
+    ASSERT_TRUE(dropAt(*floor, person, 0, 50));
+    frames(20);
+    EXPECT_EQ(person->parent(), floor.get());
+    EXPECT_NEAR(person->y(), BieShuFloor2::PERSON_FOOT, 1e-6);
+}
+
+TEST_F(AegeanIslandTest, TheVillaDoorTakesPersonsOnlyWhileOpenAndHidesThemWhenShut) {
+    auto door = place<HouseDoor>("ui.aiqinhai.HouseDoor", 900, 500);
+    ASSERT_TRUE(door && door->door && door->container);
+    auto person = rt::ClassRegistry::createAs<ui::base::Person>("ui.base.SmallPerson");
+    EXPECT_FALSE(dropAt(*door, person, 0, 100)) << "a closed door takes nobody";
+    scene->removeChild(person.get());  // off the door, which takes the taps
+    tap(*door->door, {17, 100});
+    ASSERT_TRUE(door->isOpen());
+    EXPECT_EQ(plays("FX_OPEN_DOOR"), 1);
+    ASSERT_TRUE(dropAt(*door, person, 0, 100));
+    frames(20);
+    EXPECT_EQ(person->parent(), door->container.get());
+    EXPECT_NEAR(person->y(), HouseDoor::FOOT_Y, 1e-6);
+    tap(*door->door, {137, 100});  // the open leaf, beside the person in the doorway
+    EXPECT_FALSE(door->isOpen());
+    EXPECT_EQ(plays("FX_CLOSE_DOOR"), 1);
+    EXPECT_FALSE(door->container->visible());
+    EXPECT_EQ(person->parent(), door->container.get()) << "kept behind the door";
+}
+
+TEST_F(AegeanIslandTest, ADonutDroppedInTheBoxStandsOnTheTopShelf) {
+    auto box = place<DonutsBox>("ui.aiqinhai.DonutsBox", 900, 500);
+    ASSERT_TRUE(box && box->container);
+    auto donut = rt::ClassRegistry::createAs<ui::base::InteractiveObj>("ui.aiqinhai.Donut");
+    ASSERT_TRUE(donut);
+    scene->addChild(donut);
+    // Its valid bottom at 30 in the box's container, its foot line 24 above: brought down to foot 42.
+    rt::Rect r = donut->getValidRect(donut.get());
+    const double originToBottom = r.bottom() - donut->y();
+    rt::Point at = box->container->localToGlobal({150, 30 - originToBottom});
+    rt::Point local = box->globalToLocal(at);
+    ASSERT_TRUE(dropAt(*box, donut, local.x, local.y));
+    frames(20);
+    EXPECT_NEAR(donut->getValidRect(box->container.get()).bottom(), 66, 1e-6);
 }
 
 }  // namespace
