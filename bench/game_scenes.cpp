@@ -198,7 +198,11 @@ public:
     // finger at rest so that no fling follows.
     void swipeTo(double x, double units, bool settle) {
         const double px = scale();
-        const double y = 300;
+        // Where a stroke lands on a toy, the finger drags the toy instead: it
+        // lets go and strokes again at another height.
+        static constexpr double kStrokeYs[] = {300, 120, 220};
+        size_t tryY = 0;
+        double y = kStrokeYs[0];
         auto remaining = [&] { return x - app().sceneX(); };
         if (std::fabs(remaining()) < 0.01) return;
         int dir = remaining() > 0 ? 1 : -1;
@@ -221,7 +225,18 @@ public:
             input_.move(finger_, fx, y);
             frame();
             still = std::fabs(app().sceneX() - before) < 1e-6 ? still + 1 : 0;
-            if (still == 3) fail("the scene does not follow the finger at x " + std::to_string(before));
+            if (still == 3) {
+                if (++tryY == std::size(kStrokeYs))
+                    fail("the scene does not follow the finger at x " + std::to_string(before));
+                input_.release(finger_, fx, y);
+                frame();
+                y = kStrokeYs[tryY];
+                finger_ = finger_ == 1 ? 2 : 1;
+                fx = dir < 0 ? kW - 80 : 80;
+                input_.press(finger_, fx, y);
+                frame();
+                still = 0;
+            }
         }
         if (settle) {
             input_.move(finger_, fx + dir, y);
