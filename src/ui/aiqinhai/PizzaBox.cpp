@@ -1,5 +1,6 @@
 #include "ui/aiqinhai/PizzaBox.h"
 
+#include "MouseTouch.h"
 #include "log.h"
 #include "rt/input/PointerEvent.h"
 
@@ -23,7 +24,8 @@ PizzaBox::PizzaBox() : DropContainer("ui.aiqinhai.PizzaBox") {
     pizza_->setVisible(false);
     whole_->setVisible(true);
     cut_->setVisible(false);
-    whole_->addEventListener(rt::PointerEvent::MOUSE_DOWN, this, &PizzaBox::onPizzaDown);
+    // The press as the device sends it (a finger or the mouse), like the box's tap.
+    MouseTouch::addEventListener(whole_.get(), rt::PointerEvent::MOUSE_DOWN, this, &PizzaBox::onPizzaDown);
     click_ = std::make_shared<MouseClick>(this, &PizzaBox::onTap, this);
 }
 
