@@ -132,6 +132,21 @@ TEST_F(AegeanIslandTest, EveryRowBuildsAtTheFirstEntry) {
     EXPECT_FALSE(traced("art missing")) << "a piece misses a part of its art";
 }
 
+TEST_F(AegeanIslandTest, SomethingDroppedInTheSeaByTheShoreLandsOnTheSand) {
+    auto world = rt::ClassRegistry::createAs<ui::Store>("ui.aiqinhai.AiQinHai");
+    world->setX(-(9000 + 800 - 1920));  // the right end: the beach, the shore and the boat
+    scene->addChild(world);
+    frame();
+    // Table x 8450 at y 640 is water, right of the shore's diagonal (x 8368 there).
+    auto item = addItem(*world, 8450 + 400, 640, 40, 40);
+    vo::TouchedPointItem record(item.get());
+    world->handleDrop(record);
+    frames(40);
+    EXPECT_EQ(item->parent(), world->itemsLayer.get());
+    EXPECT_LT(item->x() - 400, 8368) << "pushed out of the sea onto the sand";
+    EXPECT_GT(item->x() - 400, 7800) << "not thrown far";
+}
+
 TEST_F(AegeanIslandTest, KeyShellsLockInMidDragWithinTheRadiusAndRaiseTheSwitcherOnce) {
     auto shrine = place<ShenMiao>("ui.aiqinhai.ShenMiao", 900, 500);
     auto two = place<BeiKe>("ui.aiqinhai.BeiKe2", 100, 900);

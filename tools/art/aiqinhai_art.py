@@ -152,7 +152,21 @@ def aegean():
         path(wave_d(8540, 8800, 650, 8, 60) + " " + wave_d(8980, 9260, 782, 8, 70), None, st(5, WHITE))])))
 
     parts[P + "Bg"] = {"frames": 1, "layers": bg}
-    parts[P + "AreaViews"] = area_views([(L, GROUND + 5), (R, GROUND + 5)])
+    # The sea left of the drop limit (MAX_X 8513) below the shore's diagonal: bands that push a dropped item left
+    # onto the sand.
+    def shore_x(y):
+        for (x0, y0), (x1, y1) in zip(SHORE, SHORE[1:]):
+            if y0 <= y <= y1:
+                return x0 + (x1 - x0) * (y - y0) / (y1 - y0)
+        return SHORE[-1][0]
+
+    SEA_LIMIT = 8513
+    sea = []
+    for i, y in enumerate(range(GROUND - 20, 860, 40)):
+        x0 = shore_x(y)
+        sea.append(layer("sea %d" % i, span(1, symbol="ui.disableShapes.Disable2Left", x=x0, y=y,
+                                            scaleX=(SEA_LIMIT + 200 - x0) / 100, scaleY=0.4)))
+    parts[P + "AreaViews"] = area_views([(L, GROUND + 5), (R, GROUND + 5)], sea)
 
     def lamp(y):
         return street_light(-170, 740 - y)
