@@ -12,7 +12,10 @@
 #include "ui/aiji/Diamond.h"
 #include "ui/aiji/EggAni.h"
 #include "ui/aiji/Fish.h"
+#include "ui/aiji/FrontDesk.h"
+#include "ui/aiji/FruitShop.h"
 #include "ui/aiji/GuanZi.h"
+#include "ui/aiji/HatSets.h"
 #include "ui/aiji/HandSceptre.h"
 #include "ui/aiji/KeyView.h"
 #include "ui/aiji/LaGan.h"
@@ -22,7 +25,9 @@
 #include "ui/aiji/PuzzleBlock.h"
 #include "ui/aiji/PuzzleGame.h"
 #include "ui/aiji/QuanZhang.h"
+#include "ui/aiji/ShaBu.h"
 #include "ui/aiji/TreasureBox.h"
+#include "ui/aiji/ZhangPeng.h"
 #include "ui/aiqinhai/Boat.h"
 #include "ui/aiqinhai/LaGan.h"
 #include "ui/base/Scenery.h"
@@ -57,6 +62,12 @@ void registerEgyptClasses() {
     ClassRegistry::add<ui::aiji::QuanZhang2>("ui.aiji.QuanZhang2");
     ClassRegistry::add<ui::aiji::PenQuan>("ui.aiji.PenQuan");
     ClassRegistry::add<ui::aiji::PuBu>("ui.aiji.PuBu");
+    // The market: the counter and its goods, the fruit stall, the hat stand and the clothes tent.
+    ClassRegistry::add<ui::aiji::FrontDesk>("ui.aiji.FrontDesk");
+    ClassRegistry::add<ui::aiji::ShaBu>("ui.aiji.ShaBu");
+    ClassRegistry::add<ui::aiji::FruitShop>("ui.aiji.FruitShop");
+    ClassRegistry::add<ui::aiji::HatSets>("ui.aiji.HatSets");
+    ClassRegistry::add<ui::aiji::ZhangPeng>("ui.aiji.ZhangPeng");
     // Seats, the statues, the fish, lamps and scenery.
     ClassRegistry::add<ui::aiji::BigChair1>("ui.aiji.BigChair1");
     ClassRegistry::add<ui::aiji::BigChair2>("ui.aiji.BigChair2");

@@ -18,8 +18,11 @@ const std::vector<SceneItemRow> AiJiItems::ITEMS = {
     {7069.75, -64.2, "", "ui.aiji.PuBu", true, false},               // 10
     {2416.95, 430.75, "", "ui.aiji.GuanZi2", true, false},           // 11
     {2294.05, 514.7, "", "ui.aiji.GuanZi1", true, false},            // 12
+    {3025.3, 305.3, "", "ui.aiji.ZhangPeng", true, false},           // 13
+    {3530.25, 545.45, "", "ui.aiji.HatSets", true, false},           // 14
     {5283.3, 516, "", "ui.aiji.GuanZi62", true, false},              // 15
     {5160.4, 599.95, "", "ui.aiji.GuanZi12", true, false},           // 16
+    {4726.15, 457.85, "", "ui.aiji.FruitShop", true, false},         // 17
     {4680.25, 831.2, "", "ui.aiji.DengZi", false, false},            // 18
     {4936, 933.1, "", "ui.aiji.DengZi", false, false},               // 19
     {2167.55, 354.6, "lamp1", "ui.aiji.LuDeng", true, false},        // 20
@@ -35,6 +38,7 @@ const std::vector<SceneItemRow> AiJiItems::ITEMS = {
     {6394.1, 990.4, "", "ui.aiji.BigChair1", false, true},           // 31
     {2773, 975.1, "", "ui.aiji.GuanZi61", false, true},              // 32
     {2624.55, 1027.8, "", "ui.aiji.GuanZi11", false, true},          // 33
+    {3760.8, 1004.25, "", "ui.aiji.FrontDesk", false, true},         // 34
     {581.55, 874, "", "ui.aiji.LaGan", false, false},                // 35
 };
 

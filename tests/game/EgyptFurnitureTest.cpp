@@ -17,6 +17,15 @@
 #include "ui/aiji/DengZi.h"
 #include "ui/aiji/DiaoXiangEyes.h"
 #include "ui/aiji/Fish.h"
+#include "ui/aiji/FrontDesk.h"
+#include "ui/aiji/FruitShop.h"
+#include "ui/aiji/HatSets.h"
+#include "ui/aiji/ZhangPeng.h"
+#include "ui/base/Cloth.h"
+#include "ui/base/PersonPanel.h"
+#include "ui/supermarket/Cup.h"
+#include "events/ExEvent.h"
+#include "vo/ItemAction.h"
 #include "ui/base/Hat.h"
 #include "ui/base/Person.h"
 #include "vo/AiJiItems.h"
@@ -202,6 +211,231 @@ TEST_F(EgyptFurnitureTest, ATapMakesARandomFishJumpOnceAndSplash) {
         EXPECT_EQ(plays("FX_FISH_IN_WATER"), splashes + 1);
     }
     EXPECT_EQ(kinds, (std::set<int>{1, 2, 3}));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace ui::aiji;
+using testbed::ProbeItem;
+
+class EgyptMarketTest : public testbed::SoundItemFixture {
+protected:
+    static void SetUpTestSuite() { testbed::loadGameContent("ui.aiji.HatSets"); }
+    template <class T>
+    std::shared_ptr<T> place(const std::string& cls, double x = 1000, double y = 600) {
+        auto view = rt::ClassRegistry::createAs<T>(cls);
+        view->setPosition(x, y);
+        scene->addChild(view);
+        return view;
+    }
+    // A hat of that number with the centre of its valid rectangle at a point of the target.
+    template <class Target>
+    std::shared_ptr<ui::base::Hat> hatAt(Target& target, int n, double cx, double cy) {
+        auto hat = std::dynamic_pointer_cast<ui::base::Hat>(rt::ClassRegistry::tryCreate(HatSets::hatClass(n)));
+        if (!hat) return nullptr;
+        scene->addChild(hat);
+        rt::Rect r = hat->getValidRect(&target);
+        rt::Point p = scene->globalToLocal(target.localToGlobal({cx - (r.x + r.width / 2), cy - (r.y + r.height / 2)}));
+        rt::Point o = scene->globalToLocal(target.localToGlobal({0, 0}));
+        hat->setPosition(hat->x() + p.x - o.x, hat->y() + p.y - o.y);
+        return hat;
+    }
+    bool drop(ui::base::DropContainer& target, ui::base::InteractiveObj& item) {
+        vo::TouchedPointItem record(&item);
+        if (target.findHandler(record) != &target) return false;
+        target.handleDrop(record);
+        return true;
+    }
+};
+
+TEST_F(EgyptMarketTest, EveryHatNumberHangsOnAPegAndComesBack) {
+    auto stand = place<HatSets>("ui.aiji.HatSets");
+    EXPECT_EQ(stand->shownHat(0), 5);
+    EXPECT_EQ(stand->shownHat(1), 4);
+    EXPECT_EQ(stand->shownHat(2), 3);
+    // Every peg draws every hat number and the empty frame.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(stand->hatClip(i)->totalFrames(), 22) << i;
+    for (int n = 1; n <= 21; ++n) {
+        auto hat = hatAt(*stand, n, 0, -90);
+        if (!hat) {
+            // The bucket hat belongs to Antarctica; without its class the number is never handed out.
+            EXPECT_EQ(n, 20);
+            continue;
+        }
+        ASSERT_TRUE(drop(*stand, *hat)) << n;
+        EXPECT_EQ(stand->shownHat(1), n);
+        EXPECT_FALSE(hat->parent());
+        // Pressing the peg hands out a new hat of that number, its drag under way.
+        probe.seen.clear();
+        const int clicks = plays("FX_CLICK");
+        auto peg = stand->getChildByName("c2");
+        rt::Point at = peg->localToGlobal({0, -60});
+        press(kMouse, at.x, at.y);
+        EXPECT_EQ(stand->shownHat(1), 0) << n;
+        ASSERT_FALSE(probe.seen.empty()) << n;
+        EXPECT_EQ(probe.seen.back().type, events::DragEvent::DRAG_START);
+        auto given = dynamic_cast<ui::base::Hat*>(probe.seen.back().record->view.get());
+        ASSERT_TRUE(given) << n;
+        EXPECT_EQ(given->hatId(), n);
+        EXPECT_EQ(plays("FX_CLICK"), clicks + 1);
+        release(kMouse, at.x, at.y);
+        // Hung back: the peg holds it again.
+        auto back = std::dynamic_pointer_cast<ui::base::Hat>(given->keepAlive());
+        ASSERT_TRUE(drop(*stand, *back));
+        EXPECT_EQ(stand->shownHat(1), n);
+    }
+    // An empty peg hands out nothing.
+    auto peg = stand->getChildByName("c2");
+    rt::Point at = peg->localToGlobal({0, -60});
+    press(kMouse, at.x, at.y);
+    release(kMouse, at.x, at.y);
+    probe.seen.clear();
+    press(kMouse, at.x, at.y);
+    EXPECT_TRUE(probe.seen.empty());
+    release(kMouse, at.x, at.y);
+}
+
+TEST_F(EgyptMarketTest, AHatGoesToTheNearestPegAndAFullPegDropsItsHat) {
+    auto stand = place<HatSets>("ui.aiji.HatSets");
+    auto tie = hatAt(*stand, 6, -71, -90);
+    ASSERT_TRUE(drop(*stand, *tie));
+    EXPECT_EQ(stand->shownHat(0), 6);  // a tie between c1 and c2: c1
+    probe.seen.clear();
+    auto right = hatAt(*stand, 7, -70, -90);
+    ASSERT_TRUE(drop(*stand, *right));
+    EXPECT_EQ(stand->shownHat(1), 7);
+    // c2's hat 4 is handed back where it hung, into the drop search without the stand.
+    frames(3, 40);
+    ASSERT_FALSE(probe.seen.empty());
+    EXPECT_EQ(probe.seen.back().type, events::DragEvent::DRAG_DROP);
+    auto old = dynamic_cast<ui::base::Hat*>(probe.seen.back().record->view.get());
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->hatId(), 4);
+    EXPECT_EQ(probe.seen.back().lastHandler, static_cast<ui::base::IDropHandler*>(stand.get()));
+    // Outside the pegs' reach, and items that are no hats, are refused.
+    EXPECT_FALSE(drop(*stand, *hatAt(*stand, 8, 0, 60)));
+    auto box = std::make_shared<ProbeItem>(60, 60);
+    scene->addChild(box);
+    box->setPosition(1000, 600 - 60);
+    EXPECT_FALSE(drop(*stand, *box));
+}
+
+TEST_F(EgyptMarketTest, TheTentHandsOutAndTakesBackClothes) {
+    auto tent = place<ZhangPeng>("ui.aiji.ZhangPeng", 1000, 500);
+    EXPECT_EQ(tent->shownCloth(0), 5);
+    EXPECT_EQ(tent->shownCloth(1), 4);
+    EXPECT_EQ(tent->shownCloth(2), 3);
+    auto probeCloth = rt::ClassRegistry::createAs<ui::base::Cloth>("ui.base.Cloth");
+    const int clothes = probeCloth->expanded()->totalFrames();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(tent->peg(i)->totalFrames(), clothes + 1) << i;
+
+    for (int n = 1; n <= clothes; ++n) {
+        // A press on c1 hands out its cloth with no sound.
+        probe.seen.clear();
+        const int shown = tent->shownCloth(0);
+        rt::Rect b = tent->peg(0)->getBounds(&stage);
+        rt::Point at{b.x + b.width / 2, b.y + b.height * 0.7};
+        const size_t sounds = audio->plays().size();
+        press(kMouse, at.x, at.y);
+        ASSERT_FALSE(probe.seen.empty()) << n << " at " << at.x << "," << at.y;
+        EXPECT_EQ(audio->plays().size(), sounds);
+        auto given = std::dynamic_pointer_cast<ui::base::Cloth>(probe.seen.back().record->view.lock());
+        ASSERT_TRUE(given);
+        EXPECT_EQ(given->clothId(), shown);
+        EXPECT_EQ(tent->shownCloth(0), 0);
+        release(kMouse, at.x, at.y);
+        tent->removeChild(given.get());  // carried off by the finger
+        // A cloth of number n hung with its centre at -93.5 (a tie): c1 takes it.
+        auto cloth = rt::ClassRegistry::createAs<ui::base::Cloth>("ui.base.Cloth");
+        cloth->selectFrame(n);
+        cloth->doAction(vo::ItemAction(vo::ItemAction::RELEASED));
+        scene->addChild(cloth);
+        rt::Rect r = cloth->getValidRect(tent.get());
+        rt::Point want = scene->globalToLocal(tent->localToGlobal({-93.5, 108}));
+        rt::Point now = scene->globalToLocal(tent->localToGlobal({r.x + r.width / 2, r.y + r.height / 2}));
+        cloth->setPosition(cloth->x() + want.x - now.x, cloth->y() + want.y - now.y);
+        ASSERT_TRUE(drop(*tent, *cloth)) << n;
+        EXPECT_EQ(tent->shownCloth(0), n);
+        EXPECT_FALSE(cloth->parent());
+    }
+    // A number the pegs cannot show is refused, the cloth left where it is.
+    auto odd = rt::ClassRegistry::createAs<ui::base::Cloth>("ui.base.Cloth");
+    odd->selectFrame(clothes + 1);
+    scene->addChild(odd);
+    rt::Point want = scene->globalToLocal(tent->localToGlobal({0, 108}));
+    odd->setPosition(want.x, want.y);
+    EXPECT_FALSE(drop(*tent, *odd));
+    EXPECT_EQ(odd->parent(), scene.get());
+}
+
+TEST_F(EgyptMarketTest, TheStallKeepsItsKeeperAndPoursJuiceIntoCupsAtRandomSpots) {
+    rt::Random::seed(1);
+    auto stall = place<FruitShop>("ui.aiji.FruitShop");
+    auto keeper = ui::base::PersonPanel::getInstance()->getPerson(FruitShop::RESIDENT);
+    EXPECT_EQ(keeper->parent(), stall->personLayer.get());
+    EXPECT_EQ(keeper->x(), 82);
+    EXPECT_EQ(keeper->y(), 144);
+    EXPECT_EQ(stall->container->numChildren(), 4);  // three mangoes and a cup
+    auto newest = [](rt::Container& layer, const std::set<rt::DisplayObject*>& before) -> rt::DisplayObject* {
+        for (int i = 0; i < layer.numChildren(); ++i)
+            if (!before.count(layer.getChildAt(i).get())) return layer.getChildAt(i).get();
+        return nullptr;
+    };
+    std::set<rt::DisplayObject*> seen;
+    for (int i = 0; i < stall->container->numChildren(); ++i) seen.insert(stall->container->getChildAt(i).get());
+    for (int i = 0; i < 200; ++i) {
+        stall->dispatchEvent(events::ExEvent("JUICE_READY", 1 + i % 6, true));
+        ASSERT_EQ(stall->container->numChildren(), static_cast<int>(seen.size()) + 1);
+        auto* cup = dynamic_cast<ui::supermarket::Cup*>(newest(*stall->container, seen));
+        ASSERT_TRUE(cup);
+        seen.insert(cup);
+        EXPECT_GE(cup->x(), -129);
+        EXPECT_LT(cup->x(), 271);
+    }
+    frames(60, 40);
+    for (int i = 4; i < stall->container->numChildren(); ++i) {
+        auto cup = stall->container->getChildAt(i);
+        EXPECT_GE(cup->y(), 57);
+        EXPECT_LT(cup->y(), 147);
+    }
+    // The same seed pours the same first cup.
+    rt::Random::seed(1);
+    const double r1 = rt::random01();
+    rt::Random::seed(1);
+    auto again = place<FruitShop>("ui.aiji.FruitShop");
+    std::set<rt::DisplayObject*> goods;
+    for (int i = 0; i < again->container->numChildren(); ++i) goods.insert(again->container->getChildAt(i).get());
+    again->dispatchEvent(events::ExEvent("JUICE_READY", 3, true));
+    auto* first = newest(*again->container, goods);
+    ASSERT_TRUE(first);
+    EXPECT_NEAR(first->x(), -129 + 400 * r1, 1e-9);
+}
+
+TEST_F(EgyptMarketTest, CounterAndStallTopsHoldWhatIsPutOnThem) {
+    auto counter = place<FrontDesk>("ui.aiji.FrontDesk", 600, 800);
+    EXPECT_EQ(counter->container->numChildren(), 4);
+    for (auto [foot, end] : {std::pair{40.0, 26.0}, std::pair{0.0, 0.0}}) {
+        auto item = std::make_shared<ProbeItem>(60, 40);
+        ASSERT_TRUE(dropAt(*counter, item, 0, foot)) << foot;
+        frames(40, 40);
+        EXPECT_NEAR(item->getValidRect(counter->container.get()).bottom(), end, 1e-6) << foot;
+    }
+    auto doll = rt::ClassRegistry::createAs<ui::base::Person>("ui.base.SmallPerson");
+    EXPECT_FALSE(dropAt(*counter, doll, 0, 20));
+
+    auto stall = place<FruitShop>("ui.aiji.FruitShop", 1300, 400);
+    stall->personLayer->removeChildren();  // the keeper would take the items into a hand
+    struct Case {
+        double right, bottom, end;
+    };
+    for (const Case& c : {Case{-200, 150, 194}, Case{100, 100, 111}, Case{100, 230, 220}}) {
+        auto item = std::make_shared<ProbeItem>(60, 40);
+        ASSERT_TRUE(dropAt(*stall, item, c.right - 30, c.bottom)) << c.right << "," << c.bottom;
+        frames(40, 40);
+        EXPECT_NEAR(item->getValidRect(stall->container.get()).bottom(), c.end, 1e-6) << c.right << "," << c.bottom;
+    }
 }
 
 }  // namespace

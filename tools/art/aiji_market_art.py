@@ -6,11 +6,20 @@
 # ui.aiji.DiaoXiangEyes (children dayView, nightView) and the fish ui.aiji.Fish (helper clips AiJiMarketArt_*).
 # Origins: a lamp's at the top of its post (its light's head), a seat's on its seat line, the fish's where it
 # leaves the water.
+import json
 import math
+import os
 
 from artlib import *  # noqa: F401,F403
 
 begin()
+
+# How many hats and clothes the game has: the frames of the person's hat view (one per hat, then the empty one) and
+# of the cloth, read from the person's art so that the pegs show every number it draws.
+with open(os.path.join(DOCUMENT, "person.json"), encoding="utf-8") as f:
+    _person = json.load(f)["symbols"]
+HAT_COUNT = _person["PersonArt_HatView"]["frames"] - 1
+CLOTH_COUNT = _person["ui.base.Cloth"]["frames"]
 
 S = {}
 P = "AiJiMarketArt_"
@@ -200,5 +209,90 @@ S["ui.aiji.Fish"] = {"frames": JUMP, "layers": [
     layer("splash", *[span(f, shapes=[dict(s, cx=s["cx"] + 500, cy=s["cy"] + 120) for s in
                                       splash_shapes((f - SPLASH) / (JUMP - SPLASH))]) for f in range(SPLASH, JUMP)])],
     "actions": [{"frame": JUMP, "do": "stop"}]}
+
+
+# ---------- market: counter, fruit stall, hat stand, clothes tent, goods ----------
+def awning(x0, x1, y, h, c1, c2, n):
+    w = (x1 - x0) / n
+    out = []
+    for i in range(n):
+        out.append(path("M %s %s H %s V %s Q %s %s %s %s Z" % (r(x0 + i * w), r(y), r(x0 + (i + 1) * w), r(y + h),
+                                                                r(x0 + (i + 0.5) * w), r(y + h + 26), r(x0 + i * w),
+                                                                r(y + h)), c1 if i % 2 else c2, st(4)))
+    return out
+
+
+S["ui.aiji.ShaBu"] = clip(1, layer("cloth", span(1, shapes=[
+    rrect(-70, -44, 140, 44, 10, RED, st(5)), path("M -70 -30 H 70 M -70 -14 H 70", None, st(5, GOLD)),
+    rrect(-52, -80, 104, 38, 10, TEAL, st(5)), path("M -52 -62 H 52", None, st(5, "#ffffff"))])))
+
+# The counter: its top at 26 where goods stand, the front down to 144.
+S["ui.aiji.FrontDesk"] = clip(1, layer("counter", span(1, shapes=[
+    ell(0, 150, 390, 14, SHADOW),
+    rect(-386, 26, 772, 118, lin(0, 26, 0, 144, stop(0, WOOD_L), stop(1, WOOD)), st(6, WOOD_D)),
+    rect(-386, 56, 772, 16, TEAL), rect(-386, 72, 772, 10, GOLD),
+    rrect(-400, -2, 800, 32, 10, WOOD_L, st(6, WOOD_D))])),
+    layer("mango2", span(1, name="mango2", symbol="ui.aiji.Mango", x=-300, y=26)),
+    layer("mango1", span(1, name="mango1", symbol="ui.aiji.Mango", x=-220, y=26)),
+    layer("shaBu", span(1, name="shaBu", symbol="ui.aiji.ShaBu", x=40, y=26)),
+    layer("liulian", span(1, name="liulian", symbol="ui.shiwai.LiuLian", x=250, y=26)))
+
+# The fruit stall: a striped awning on poles over a table whose top is at 111 (its low end at the left, 194, where
+# the juicer stands); the stall keeper stands behind at (82, 144).
+S["ui.aiji.FruitShop"] = {"frames": 1, "layers": [
+    layer("back", span(1, shapes=[
+        rect(-370, -260, 22, 400, WOOD, st(4, WOOD_D)), rect(348, -260, 22, 400, WOOD, st(4, WOOD_D))])),
+    layer("table", span(1, shapes=[
+        ell(0, 340, 390, 14, SHADOW),
+        rect(-150, 111, 500, 220, lin(0, 111, 0, 330, stop(0, WOOD_L), stop(1, WOOD)), st(6, WOOD_D)),
+        rect(-150, 160, 500, 16, GREEN), rect(-150, 176, 500, 10, GOLD),
+        rrect(-160, 96, 520, 24, 8, WOOD_L, st(5, WOOD_D)),
+        rect(-383, 194, 240, 137, lin(0, 194, 0, 330, stop(0, WOOD_L), stop(1, WOOD)), st(6, WOOD_D)),
+        rrect(-392, 182, 258, 20, 8, WOOD_L, st(5, WOOD_D))] + awning(-400, 400, -300, 70, "#ffffff", GREEN, 8) + [
+        rrect(-120, -226, 240, 56, 14, GOLD, st(5)),
+        ell(-60, -198, 20, 20, "#ff9f1c", st(4)), ell(0, -198, 20, 20, RED, st(4)), ell(60, -198, 20, 20, GOLD, st(4)),
+        path("M 0 -218 q 8 -14 18 -10", None, st(4, "#1f7a30"))])),
+    layer("juicer", span(1, name="juiceMachine", symbol="ui.supermarket.JuiceMachine", x=-265, y=80)),
+    layer("mango1", span(1, name="mango1", symbol="ui.aiji.Mango", x=40, y=111)),
+    layer("mango2", span(1, name="mango2", symbol="ui.aiji.Mango", x=110, y=111)),
+    layer("mango3", span(1, name="mango3", symbol="ui.aiji.Mango", x=180, y=111)),
+    layer("cup1", span(1, name="cup1", symbol="ui.supermarket.Cup", x=280, y=111))]}
+
+
+# A peg of the hat stand: frame n of its `hat` clip shows hat n, its last frame none.
+def hat_symbol(h):
+    return "ui.hats.Hat%d" % h if h < 20 else "PersonArt_Hat%d" % h
+
+
+S[P + "PegHat"] = {"frames": HAT_COUNT + 1, "stopped": True, "layers": [
+    layer("hat", *[span(h, symbol=hat_symbol(h)) for h in range(1, HAT_COUNT + 1)])]}
+S[P + "HatPeg"] = clip(1, layer("knob", span(1, shapes=[ell(0, -30, 12, 12, GOLD, st(4))])),
+                       layer("hat", span(1, name="hat", symbol=P + "PegHat", y=-10)))
+S["ui.aiji.HatSets"] = clip(1, layer("stand", span(1, shapes=[
+    ell(0, 150, 230, 12, SHADOW),
+    rect(-220, -90, 22, 240, WOOD, st(4, WOOD_D)), rect(198, -90, 22, 240, WOOD, st(4, WOOD_D)),
+    rrect(-234, -104, 468, 26, 10, WOOD_L, st(5, WOOD_D)),
+    rrect(-234, 44, 468, 36, 10, RED, st(5, "#8e2a14")),
+    rrect(-234, 80, 468, 75, 10, WOOD, st(5, WOOD_D)),
+    path("M -234 62 H 234", None, st(5, GOLD))])),
+    *[layer("c%d" % (i + 1), span(1, name="c%d" % (i + 1), symbol=P + "HatPeg", x=x, y=-52))
+      for i, x in enumerate((-142, 0, 150))])
+
+# A peg of the clothes tent: frame n shows cloth n folded over its rail, the last frame none.
+S[P + "ClothPeg"] = {"frames": CLOTH_COUNT + 1, "stopped": True, "layers": [
+    layer("hook", span(1, CLOTH_COUNT + 1, shapes=[path("M 0 -30 V -10 Q 0 4 12 2", None, st(5, "#3a4f7a"))])),
+    layer("cloth", span(1, CLOTH_COUNT, name="cloth", symbol="Cloth_Folded", y=40, scale=1.5))]}
+S["ui.aiji.ZhangPeng"] = clip(1, layer("tent", span(1, shapes=[
+    ell(0, 372, 620, 18, SHADOW),
+    path("M -600 370 L -560 -200 L 0 -373 L 560 -200 L 600 370 Z", "#f7e3b5", st(7, WOOD_D)),
+    path("M -560 -200 L 0 -373 L 560 -200 Q 280 -140 0 -200 Q -280 -140 -560 -200 Z", RED, st(6, "#8e2a14")),
+    path("M -600 370 L -560 -200 M 600 370 L 560 -200 M 0 -373 V -200", None, st(8, WOOD_D)),
+    path("M -380 370 Q -420 100 -330 -60 L 320 -60 Q 420 100 380 370 Z", "#6e3f1c", st(5, WOOD_D)),
+    rect(-330, 0, 660, 16, GOLD, st(4, GOLD_D)),
+    path("M -600 120 H -380 M 380 120 H 600", None, st(10, TEAL)),
+    rrect(-150, -290, 300, 60, 14, GOLD, st(5)),
+    ])),
+    *[layer("c%d" % (i + 1), span(1, name="c%d" % (i + 1), symbol=P + "ClothPeg", x=x, y=30))
+      for i, x in enumerate((-187, 0, 196))])
 
 write("world-aiji-market.json", S)
