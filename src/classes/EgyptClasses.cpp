@@ -20,6 +20,8 @@
 #include "ui/aiji/KeyView.h"
 #include "ui/aiji/LaGan.h"
 #include "ui/aiji/LuDeng.h"
+#include "ui/aiji/LuoTuo.h"
+#include "ui/aiji/LuoTuoContainer.h"
 #include "ui/aiji/PenQuan.h"
 #include "ui/aiji/PuBu.h"
 #include "ui/aiji/PuzzleBlock.h"
@@ -62,6 +64,9 @@ void registerEgyptClasses() {
     ClassRegistry::add<ui::aiji::QuanZhang2>("ui.aiji.QuanZhang2");
     ClassRegistry::add<ui::aiji::PenQuan>("ui.aiji.PenQuan");
     ClassRegistry::add<ui::aiji::PuBu>("ui.aiji.PuBu");
+    // The camel and its saddle.
+    ClassRegistry::add<ui::aiji::LuoTuo>("ui.aiji.LuoTuo");
+    ClassRegistry::add<ui::aiji::LuoTuoContainer>("ui.aiji.LuoTuoContainer");
     // The market: the counter and its goods, the fruit stall, the hat stand and the clothes tent.
     ClassRegistry::add<ui::aiji::FrontDesk>("ui.aiji.FrontDesk");
     ClassRegistry::add<ui::aiji::ShaBu>("ui.aiji.ShaBu");

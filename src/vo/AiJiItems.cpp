@@ -3,8 +3,7 @@
 namespace vo {
 
 // Art coordinates (the floor adds its 400-unit margin), in the order the
-// floor creates the items; the comments number the rows from 1. Rows of
-// furniture still to come are missing from the numbering.
+// floor creates the items; the comments number the rows from 1.
 const std::vector<SceneItemRow> AiJiItems::ITEMS = {
     {7133.4, 832.1, "", "ui.aiji.PenQuan", true, false},             // 1
     {7877.85, 340.65, "", "ui.aiji.PuzzleGame2", true, false},       // 2
@@ -27,6 +26,7 @@ const std::vector<SceneItemRow> AiJiItems::ITEMS = {
     {4936, 933.1, "", "ui.aiji.DengZi", false, false},               // 19
     {2167.55, 354.6, "lamp1", "ui.aiji.LuDeng", true, false},        // 20
     {4015.3, 408.7, "lamp2", "ui.aiji.LuDeng", true, false},         // 21
+    {1144.7, 556.15, "", "ui.aiji.LuoTuo", false, false},            // 22
     {1767.2, 368.15, "", "ui.aiji.DiaoXiangEyes", true, false},      // 23
     {4139, 568.7, "", "ui.aiji.GuanZi3", true, false},               // 24
     {417.25, 622.25, "", "ui.aiji.Boat", false, false},              // 25

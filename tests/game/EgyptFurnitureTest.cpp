@@ -20,6 +20,8 @@
 #include "ui/aiji/FrontDesk.h"
 #include "ui/aiji/FruitShop.h"
 #include "ui/aiji/HatSets.h"
+#include "ui/aiji/LuoTuo.h"
+#include "ui/aiji/LuoTuoContainer.h"
 #include "ui/aiji/ZhangPeng.h"
 #include "ui/base/Cloth.h"
 #include "ui/base/PersonPanel.h"
@@ -436,6 +438,174 @@ TEST_F(EgyptMarketTest, CounterAndStallTopsHoldWhatIsPutOnThem) {
         frames(40, 40);
         EXPECT_NEAR(item->getValidRect(stall->container.get()).bottom(), c.end, 1e-6) << c.right << "," << c.bottom;
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace ui::aiji;
+using testbed::ProbeItem;
+
+class EgyptCamelTest : public testbed::SoundItemFixture {
+protected:
+    static void SetUpTestSuite() { testbed::loadGameContent("ui.aiji.LuoTuo"); }
+    EgyptCamelTest() {
+        camel = rt::ClassRegistry::createAs<LuoTuo>("ui.aiji.LuoTuo");
+        camel->setPosition(900, 500);
+        scene->addChild(camel);
+    }
+    std::shared_ptr<ui::base::Person> doll(int n) { return ui::base::PersonPanel::getInstance()->getPerson(n); }
+    void tapCamel() {
+        rt::Point p = camel->localToGlobal({-150, 100});
+        press(kMouse, p.x, p.y);
+        frame(20);
+        release(kMouse, p.x, p.y);
+        frame(20);
+    }
+    void settle() { frames(30, 40); }
+    std::shared_ptr<LuoTuo> camel;
+};
+
+TEST_F(EgyptCamelTest, TheRiderZoneStandingAndKnelt) {
+    struct Case {
+        double x, y;
+        bool standing, knelt;
+    };
+    for (const Case& c : {Case{29, 0, true, false}, Case{29, 200, false, true}, Case{140, 0, false, false},
+                          Case{-70, 0, true, false}, Case{-72, 0, false, false}, Case{128, 100, true, false}, Case{29, -70, false, false},
+                          Case{29, 310, false, false}}) {
+        auto p = rt::ClassRegistry::createAs<ui::base::Person>("ui.base.SmallPerson");
+        scene->addChild(p);
+        rt::Point at = scene->globalToLocal(camel->localToGlobal({c.x, c.y}));
+        p->setPosition(at.x, at.y);
+        vo::TouchedPointItem record(p.get());
+        EXPECT_EQ(camel->findHandler(record) == camel.get(), c.standing) << c.x << "," << c.y;
+        camel->gotoAndStop(LuoTuo::FRAME_KNEEL);
+        EXPECT_EQ(camel->findHandler(record) == camel.get(), c.knelt) << c.x << "," << c.y << " knelt";
+        camel->gotoAndStop(LuoTuo::FRAME_STAND);
+        scene->removeChild(p.get());
+    }
+    // Nothing but persons.
+    auto box = std::make_shared<ProbeItem>(60, 60);
+    EXPECT_FALSE(dropAt(*camel, box, 29, 0));
+}
+
+TEST_F(EgyptCamelTest, KneelsAndStandsUpStepByStepWithItsRiderInTheSaddle) {
+    auto rider = doll(3);
+    ASSERT_TRUE(dropAt(*camel, rider, 29, 0));
+    settle();
+    ASSERT_TRUE(dynamic_cast<LuoTuoContainer*>(rider->parent()));
+    EXPECT_NEAR(rider->x(), 8, 1e-6);
+    EXPECT_NEAR(rider->y(), 180, 1e-6);
+    EXPECT_EQ(LuoTuoContainer::rider(), rider.get());
+
+    tapCamel();
+    EXPECT_EQ(camel->currentFrame(), LuoTuo::FRAME_KNEEL);
+    EXPECT_EQ(plays("FX_LUO_TUO_DOWN"), 1);
+    ASSERT_TRUE(camel->animation());
+    const int steps = camel->animation()->totalFrames();
+    frames(steps + 2, 40);
+    EXPECT_FALSE(camel->animation());  // at rest, knelt
+    auto* saddle = dynamic_cast<LuoTuoContainer*>(rider->parent());
+    ASSERT_TRUE(saddle);
+    EXPECT_EQ(saddle, LuoTuoContainer::instance());
+    EXPECT_EQ(saddle->parent()->parent(), camel.get());  // the knelt frame's saddle
+    EXPECT_NEAR(rider->x(), 8, 1e-6);
+
+    tapCamel();
+    EXPECT_EQ(camel->currentFrame(), LuoTuo::FRAME_STAND_UP);
+    EXPECT_EQ(plays("FX_LUO_TUO_UP"), 1);
+    frames(3, 40);
+    tapCamel();  // a tap during the stepping switches at once
+    EXPECT_EQ(camel->currentFrame(), LuoTuo::FRAME_KNEEL);
+    EXPECT_EQ(camel->animation()->currentFrame(), 2);  // from its first frame, one tick ago
+    EXPECT_TRUE(dynamic_cast<LuoTuoContainer*>(rider->parent()));
+}
+
+TEST_F(EgyptCamelTest, DollElevenMakesItSpitUntilPulledOffOrReplaced) {
+    auto eleven = doll(LuoTuo::SPITTER);
+    ASSERT_TRUE(dropAt(*camel, eleven, 29, 0));
+    EXPECT_EQ(camel->currentFrame(), LuoTuo::FRAME_SPIT);
+    EXPECT_EQ(eleven->status(), ui::base::Person::SAD);
+    EXPECT_EQ(plays("FX_LUO_TUO_TU_KOU_SHUI"), 1);
+    frames(20, 40);
+    tapCamel();  // nothing while it spits
+    EXPECT_EQ(camel->currentFrame(), LuoTuo::FRAME_SPIT);
+    EXPECT_EQ(plays("FX_LUO_TUO_DOWN"), 0);
+
+    // Another doll replaces the spitter, who is released into the drop search.
+    probe.seen.clear();
+    auto other = doll(4);
+    ASSERT_TRUE(dropAt(*camel, other, 29, 0));
+    EXPECT_EQ(camel->currentFrame(), LuoTuo::FRAME_STAND);
+    EXPECT_EQ(LuoTuoContainer::rider(), other.get());
+    ASSERT_FALSE(probe.seen.empty());
+    EXPECT_EQ(probe.seen.back().type, events::DragEvent::DRAG_DROP);
+    EXPECT_EQ(probe.seen.back().record->view.get(), eleven.get());
+    EXPECT_EQ(probe.seen.back().lastHandler, static_cast<ui::base::IDropHandler*>(camel.get()));
+
+    // Spitting again, then the spitter pulled off: back to standing, no tap on the camel.
+    settle();
+    ASSERT_TRUE(dropAt(*camel, eleven, 29, 0));
+    EXPECT_EQ(camel->currentFrame(), LuoTuo::FRAME_SPIT);
+    settle();
+    probe.seen.clear();
+    rt::Point at = eleven->localToGlobal({0, -100});
+    press(kMouse, at.x, at.y);
+    ASSERT_FALSE(probe.seen.empty());
+    EXPECT_EQ(probe.seen.back().type, events::DragEvent::DRAG_START);
+    EXPECT_EQ(probe.seen.back().record->view.get(), eleven.get());
+    EXPECT_EQ(camel->currentFrame(), LuoTuo::FRAME_STAND);
+    EXPECT_FALSE(LuoTuoContainer::rider());
+    frame(20);
+    release(kMouse, at.x, at.y);
+    frame(20);
+    EXPECT_EQ(camel->currentFrame(), LuoTuo::FRAME_STAND);  // the press was no tap on the camel
+}
+
+TEST_F(EgyptCamelTest, ARiderTakenAwayByOtherMeansIsForgotten) {
+    auto rider = doll(5);
+    ASSERT_TRUE(dropAt(*camel, rider, 29, 0));
+    settle();
+    // A scene change's snapshot (or a door) takes the doll out of the saddle.
+    auto elsewhere = std::make_shared<rt::Sprite>();
+    scene->addChild(elsewhere);
+    elsewhere->addChild(rider);
+    EXPECT_FALSE(LuoTuoContainer::rider());
+    // The next saddle put on screen does not pull it back.
+    tapCamel();
+    frames(20, 40);
+    EXPECT_EQ(rider->parent(), elsewhere.get());
+    // A new rider sits down without pushing anyone.
+    probe.seen.clear();
+    camel->gotoAndStop(LuoTuo::FRAME_STAND);
+    auto next = doll(6);
+    ASSERT_TRUE(dropAt(*camel, next, 29, 0));
+    EXPECT_EQ(probe.count(events::DragEvent::DRAG_DROP), 0u);
+    EXPECT_EQ(rider->parent(), elsewhere.get());
+    EXPECT_EQ(LuoTuoContainer::rider(), next.get());
+}
+
+TEST(EgyptRowsTest, ThirtyFiveRowsTwentyOneStaticNineTop) {
+    const auto& rows = vo::AiJiItems::ITEMS;
+    ASSERT_EQ(rows.size(), 35u);
+    int statics = 0, tops = 0, both = 0;
+    std::set<std::string> named;
+    for (const auto& r : rows) {
+        statics += r.isStatic;
+        tops += r.isTop;
+        both += r.isStatic && r.isTop;
+        if (!r.n.empty()) named.insert(r.n);
+    }
+    EXPECT_EQ(statics, 21);
+    EXPECT_EQ(tops, 9);
+    EXPECT_EQ(both, 0);
+    EXPECT_EQ(named, (std::set<std::string>{"lamp1", "lamp2", "fishAni"}));
+    EXPECT_EQ(rows.at(21).c, "ui.aiji.LuoTuo");
+    EXPECT_EQ(rows.at(21).x, 1144.7);
+    EXPECT_EQ(rows.at(33).c, "ui.aiji.FrontDesk");
+    EXPECT_TRUE(rows.at(33).isTop);
 }
 
 }  // namespace

@@ -295,4 +295,84 @@ S["ui.aiji.ZhangPeng"] = clip(1, layer("tent", span(1, shapes=[
     *[layer("c%d" % (i + 1), span(1, name="c%d" % (i + 1), symbol=P + "ClothPeg", x=x, y=30))
       for i, x in enumerate((-187, 0, 196))])
 
+# ---------- camel: frame 1 standing, 2 kneeling down, 3 standing up, 4 spitting; the saddle at the rider's seat ----
+# k is how far it kneels (0 standing, 1 knelt): the body drops 165, the legs fold under it.
+FUR, FUR_D, FUR_L = "#d9a05b", "#8a5a2b", "#f0c488"
+SADDLE_STAND = (21, -130)
+DROP = 165
+
+
+def camel_shapes(k, spit=0.0, sad=False):
+    dy = DROP * k
+    sh = [ell(0, 347, 250, 16, SHADOW)]
+    # Legs: upper part from the body, the lower folding forward as it kneels.
+    for lx, far in ((-190, True), (-110, False), (120, True), (190, False)):
+        top = 120 + dy
+        knee_y = top + (120 - 60 * k)
+        knee_x = lx + 40 * k
+        foot_y = 340 if k < 0.99 else 330
+        foot_x = lx + (90 * k if k > 0 else 0)
+        c = FUR_D if far else FUR
+        sh.append(path("M %s %s L %s %s L %s %s" % (r(lx), r(top), r(knee_x), r(knee_y), r(foot_x), r(min(foot_y, knee_y + 160 - 150 * k))),
+                       None, st(30, INK)))
+        sh.append(path("M %s %s L %s %s L %s %s" % (r(lx), r(top), r(knee_x), r(knee_y), r(foot_x), r(min(foot_y, knee_y + 160 - 150 * k))),
+                       None, st(22, c)))
+    # Body with two humps, the saddle between them.
+    sh += [path("M -250 %s Q -260 %s -200 %s Q -150 %s -90 %s Q -40 %s 10 %s Q 60 %s 110 %s Q 170 %s 230 %s "
+                "Q 270 %s 250 %s Q 230 %s 0 %s Q -230 %s -250 %s Z" % (
+                    r(60 + dy), r(-10 + dy), r(-20 + dy), r(-150 + dy), r(-60 + dy), r(-20 + dy), r(-60 + dy),
+                    r(-160 + dy), r(-60 + dy), r(-20 + dy), r(-10 + dy), r(40 + dy), r(90 + dy), r(150 + dy),
+                    r(150 + dy), r(150 + dy), r(60 + dy)), lin(0, -160 + dy, 0, 150 + dy, stop(0, FUR_L), stop(1, FUR)),
+                st(6)),
+           path("M -240 %s q -30 60 -10 110" % r(40 + dy), None, st(8, FUR_D))]
+    # Neck and head at the right, lowered a little when knelt.
+    hy = -30 + dy * 0.8
+    sh += [path("M 200 %s Q 280 %s 270 %s L 330 %s L 320 %s Q 300 %s 250 %s Z" % (
+        r(40 + dy), r(0 + dy), r(hy - 90), r(hy - 110), r(hy - 40), r(40 + dy), r(100 + dy)), FUR, st(6)),
+        ell(300, hy - 120, 62, 40, FUR_L, st(6)),
+        ell(350, hy - 108, 18, 14, "#c98a4a", st(4)),
+        ell(270, hy - 162, 12, 20, FUR, st(5)),
+        ell(300, hy - 132, 11, 12, "#ffffff", st(3)), ell(302, hy - 130, 6, 7, INK),
+        path("M 286 %s q 14 -8 28 0" % r(hy - 150), None, st(4))]
+    if sad:
+        sh.append(path("M 332 %s q 12 -10 24 0" % r(hy - 92), None, st(4)))
+    else:
+        sh.append(path("M 330 %s q 12 10 24 0" % r(hy - 96), None, st(4)))
+    # Blanket under the saddle.
+    sh += [path("M -130 %s Q -40 %s 60 %s L 70 %s Q -40 %s -140 %s Z" % (
+        r(-60 + dy), r(-40 + dy), r(-60 + dy), r(40 + dy), r(60 + dy), r(40 + dy)), RED, st(5, "#8e2a14")),
+        path("M -134 %s Q -40 %s 66 %s" % (r(30 + dy), r(50 + dy), r(30 + dy)), None, st(8, GOLD))]
+    if spit > 0:
+        sx, sy = 360 + 260 * spit, hy - 100 - 60 * math.sin(spit * math.pi)
+        sh += [ell(sx, sy, 14 + 10 * spit, 10 + 6 * spit, "#d8f6ff", st(3, "#7ec8e3")),
+               ell(sx - 30, sy + 10, 8, 6, "#d8f6ff", st(2, "#7ec8e3"))]
+    return sh
+
+
+S["ui.aiji.LuoTuoContainer"] = clip(1, layer("saddle", span(1, shapes=[
+    path("M -70 0 Q -70 -40 -40 -40 L 40 -40 Q 70 -40 70 0 Z", "#6e3f1c", st(5)),
+    rrect(-80, -6, 160, 20, 8, GOLD, st(5)),
+    ell(-44, -40, 10, 10, GOLD, st(4)), ell(44, -40, 10, 10, GOLD, st(4))])))
+
+STEPS = 12
+
+
+def camel_anim(ks, spits=None, sad=False):
+    n = len(ks)
+    return {"frames": n, "stopped": True, "layers": [
+        layer("camel", *[span(i + 1, shapes=camel_shapes(ks[i], spits[i] if spits else 0, sad)) for i in range(n)]),
+        layer("saddle", *[span(i + 1, name="saddle", symbol="ui.aiji.LuoTuoContainer", x=SADDLE_STAND[0],
+                               y=SADDLE_STAND[1] + DROP * ks[i]) for i in range(n)])]}
+
+
+down = [i / (STEPS - 1) for i in range(STEPS)]
+S[P + "CamelKneel"] = camel_anim(down)
+S[P + "CamelStand"] = camel_anim(down[::-1])
+S[P + "CamelSpit"] = camel_anim([0] * STEPS, [i / (STEPS - 1) for i in range(STEPS)], sad=True)
+S["ui.aiji.LuoTuo"] = {"frames": 4, "stopped": True, "layers": [
+    layer("animation", span(2, symbol=P + "CamelKneel"), span(3, symbol=P + "CamelStand"),
+          span(4, symbol=P + "CamelSpit")),
+    layer("rest", span(1, shapes=camel_shapes(0))),
+    layer("saddle", span(1, name="saddle", symbol="ui.aiji.LuoTuoContainer", x=SADDLE_STAND[0], y=SADDLE_STAND[1]))]}
+
 write("world-aiji-market.json", S)
