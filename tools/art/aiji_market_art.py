@@ -281,7 +281,7 @@ S["ui.aiji.HatSets"] = clip(1, layer("stand", span(1, shapes=[
 # A peg of the clothes tent: frame n shows cloth n folded over its rail, the last frame none.
 S[P + "ClothPeg"] = {"frames": CLOTH_COUNT + 1, "stopped": True, "layers": [
     layer("hook", span(1, CLOTH_COUNT + 1, shapes=[path("M 0 -30 V -10 Q 0 4 12 2", None, st(5, "#3a4f7a"))])),
-    layer("cloth", span(1, CLOTH_COUNT, name="cloth", symbol="Cloth_Folded", y=40, scale=1.5))]}
+    layer("cloth", span(1, CLOTH_COUNT, name="cloth", symbol="Cloth_Folded", y=60, scale=2.6))]}
 S["ui.aiji.ZhangPeng"] = clip(1, layer("tent", span(1, shapes=[
     ell(0, 372, 620, 18, SHADOW),
     path("M -600 370 L -560 -200 L 0 -373 L 560 -200 L 600 370 Z", "#f7e3b5", st(7, WOOD_D)),
