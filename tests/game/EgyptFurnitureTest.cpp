@@ -372,6 +372,24 @@ TEST_F(EgyptMarketTest, TheTentHandsOutAndTakesBackClothes) {
     EXPECT_EQ(odd->parent(), scene.get());
 }
 
+TEST_F(EgyptMarketTest, APegRefusesAPieceOfTheOtherKind) {
+    auto stand = place<HatSets>("ui.aiji.HatSets", 500, 600);
+    auto tent = place<ZhangPeng>("ui.aiji.ZhangPeng", 1300, 500);
+    auto cloth = rt::ClassRegistry::createAs<ui::base::Cloth>("ui.base.Cloth");
+    cloth->selectFrame(2);
+    scene->addChild(cloth);
+    rt::Point over = scene->globalToLocal(stand->localToGlobal({0, -90}));
+    cloth->setPosition(over.x, over.y);
+    EXPECT_FALSE(drop(*stand, *cloth));
+    auto hat = hatAt(*tent, 6, 0, 108);
+    ASSERT_TRUE(hat);
+    EXPECT_FALSE(drop(*tent, *hat));
+    EXPECT_EQ(hat->parent(), scene.get());
+    EXPECT_EQ(cloth->parent(), scene.get());
+    EXPECT_EQ(stand->shownHat(1), 4);
+    EXPECT_EQ(tent->shownCloth(1), 4);
+}
+
 TEST_F(EgyptMarketTest, TheStallKeepsItsKeeperAndPoursJuiceIntoCupsAtRandomSpots) {
     rt::Random::seed(1);
     auto stall = place<FruitShop>("ui.aiji.FruitShop");

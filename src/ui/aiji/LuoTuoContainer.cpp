@@ -38,7 +38,7 @@ void LuoTuoContainer::handleDrop(const std::shared_ptr<InteractiveObj>& item, Lu
     }
     child_ = rt::Weak<InteractiveObj>(item.get());
     ui::shiwai::moveKeepingPlace(item, this);
-    if (camel) camel->holdSaddle(shared_from_this() ? std::dynamic_pointer_cast<rt::DisplayObject>(shared_from_this()) : nullptr);
+    if (camel) camel->holdSaddle(std::dynamic_pointer_cast<rt::DisplayObject>(shared_from_this()));
     auto* person = dynamic_cast<ui::base::Person*>(item.get());
     if (person) {
         person->moveTo(RIDER_X, RIDER_Y);
