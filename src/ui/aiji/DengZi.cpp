@@ -44,7 +44,7 @@ void DengZi::handleDrop(const vo::TouchedPointItem& item) {
     // Whoever sat here makes room; the drop search finds it a place.
     if (InteractiveObj* old = occupant(); old && old != obj.get()) {
         // Out of the seat first, so the stool holds one occupant at a time.
-        auto keep = std::dynamic_pointer_cast<InteractiveObj>(old->shared_from_this());
+        auto keep = std::dynamic_pointer_cast<InteractiveObj>(old->keepAlive());
         if (keep && parent()) ui::shiwai::moveKeepingPlace(keep, parent());
         old->moveByAndRelease(rt::Point{PUSH, PUSH}, this);
     }

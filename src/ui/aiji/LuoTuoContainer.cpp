@@ -38,7 +38,7 @@ void LuoTuoContainer::handleDrop(const std::shared_ptr<InteractiveObj>& item, Lu
     }
     child_ = rt::Weak<InteractiveObj>(item.get());
     ui::shiwai::moveKeepingPlace(item, this);
-    if (camel) camel->holdSaddle(std::dynamic_pointer_cast<rt::DisplayObject>(shared_from_this()));
+    if (camel) camel->holdSaddle(std::dynamic_pointer_cast<rt::DisplayObject>(keepAlive()));
     auto* person = dynamic_cast<ui::base::Person*>(item.get());
     if (person) {
         person->moveTo(RIDER_X, RIDER_Y);
@@ -64,13 +64,13 @@ void LuoTuoContainer::onAdded(rt::Event& e) {
     }
     if (item->parent() == this) return;
     // The rider moves over from the saddle of the frame before.
-    auto keep = std::dynamic_pointer_cast<InteractiveObj>(item->shared_from_this());
+    auto keep = std::dynamic_pointer_cast<InteractiveObj>(item->keepAlive());
     if (!keep) return;
     const double x = item->x(), y = item->y();
     addChild(keep);
     keep->setPosition(x, y);
     if (LuoTuo* camel = LuoTuo::instance())
-        camel->holdSaddle(std::dynamic_pointer_cast<rt::DisplayObject>(shared_from_this()));
+        camel->holdSaddle(std::dynamic_pointer_cast<rt::DisplayObject>(keepAlive()));
     unlisten(addedId_);
 }
 
