@@ -261,11 +261,7 @@ TEST_F(EgyptMarketTest, EveryHatNumberHangsOnAPegAndComesBack) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(stand->hatClip(i)->totalFrames(), 22) << i;
     for (int n = 1; n <= 21; ++n) {
         auto hat = hatAt(*stand, n, 0, -90);
-        if (!hat) {
-            // The bucket hat belongs to Antarctica; without its class the number is never handed out.
-            EXPECT_EQ(n, 20);
-            continue;
-        }
+        ASSERT_TRUE(hat) << n;
         ASSERT_TRUE(drop(*stand, *hat)) << n;
         EXPECT_EQ(stand->shownHat(1), n);
         EXPECT_FALSE(hat->parent());
