@@ -1,23 +1,38 @@
 #include "classes/ClassGroups.h"
 #include "rt/registry/ClassRegistry.h"
 #include "ui/aiji/BaoZuo.h"
+#include "ui/aiji/BigChair1.h"
+#include "ui/aiji/BigChair2.h"
 #include "ui/aiji/Boat.h"
 #include "ui/aiji/Crown.h"
+#include "ui/aiji/Decoration.h"
+#include "ui/aiji/DengZi.h"
 #include "ui/aiji/DiBan.h"
+#include "ui/aiji/DiaoXiangEyes.h"
 #include "ui/aiji/Diamond.h"
 #include "ui/aiji/EggAni.h"
+#include "ui/aiji/Fish.h"
+#include "ui/aiji/FrontDesk.h"
+#include "ui/aiji/FruitShop.h"
 #include "ui/aiji/GuanZi.h"
+#include "ui/aiji/HatSets.h"
 #include "ui/aiji/HandSceptre.h"
 #include "ui/aiji/KeyView.h"
 #include "ui/aiji/LaGan.h"
+#include "ui/aiji/LuDeng.h"
+#include "ui/aiji/LuoTuo.h"
+#include "ui/aiji/LuoTuoContainer.h"
 #include "ui/aiji/PenQuan.h"
 #include "ui/aiji/PuBu.h"
 #include "ui/aiji/PuzzleBlock.h"
 #include "ui/aiji/PuzzleGame.h"
 #include "ui/aiji/QuanZhang.h"
+#include "ui/aiji/ShaBu.h"
 #include "ui/aiji/TreasureBox.h"
+#include "ui/aiji/ZhangPeng.h"
 #include "ui/aiqinhai/Boat.h"
 #include "ui/aiqinhai/LaGan.h"
+#include "ui/base/Scenery.h"
 
 namespace game {
 
@@ -49,6 +64,26 @@ void registerEgyptClasses() {
     ClassRegistry::add<ui::aiji::QuanZhang2>("ui.aiji.QuanZhang2");
     ClassRegistry::add<ui::aiji::PenQuan>("ui.aiji.PenQuan");
     ClassRegistry::add<ui::aiji::PuBu>("ui.aiji.PuBu");
+    // The camel and its saddle.
+    ClassRegistry::add<ui::aiji::LuoTuo>("ui.aiji.LuoTuo");
+    ClassRegistry::add<ui::aiji::LuoTuoContainer>("ui.aiji.LuoTuoContainer");
+    // The market: the counter and its goods, the fruit stall, the hat stand and the clothes tent.
+    ClassRegistry::add<ui::aiji::FrontDesk>("ui.aiji.FrontDesk");
+    ClassRegistry::add<ui::aiji::ShaBu>("ui.aiji.ShaBu");
+    ClassRegistry::add<ui::aiji::FruitShop>("ui.aiji.FruitShop");
+    ClassRegistry::add<ui::aiji::HatSets>("ui.aiji.HatSets");
+    ClassRegistry::add<ui::aiji::ZhangPeng>("ui.aiji.ZhangPeng");
+    // Seats, the statues, the fish, lamps and scenery.
+    ClassRegistry::add<ui::aiji::BigChair1>("ui.aiji.BigChair1");
+    ClassRegistry::add<ui::aiji::BigChair2>("ui.aiji.BigChair2");
+    ClassRegistry::add<ui::aiji::DengZi>("ui.aiji.DengZi");
+    ClassRegistry::add<ui::aiji::DiaoXiangEyes>("ui.aiji.DiaoXiangEyes");
+    ClassRegistry::add<ui::aiji::Fish>("ui.aiji.Fish");
+    ClassRegistry::add<ui::aiji::LuDeng>("ui.aiji.LuDeng");
+    ClassRegistry::addNamed<ui::base::Scenery>("ui.aiji.BigChair", rt::Rect{-289, -524, 578, 1006});
+    ClassRegistry::addNamed<ui::base::Scenery>("ui.aiji.DiaoXiangFixed", rt::Rect{-488, 258, 966, 216});
+    ClassRegistry::addNamed<ui::aiji::Decoration>("ui.aiji.ZhuZi");
+    ClassRegistry::addNamed<ui::aiji::Decoration>("ui.aiji.Lamp1");
 }
 
 }  // namespace game

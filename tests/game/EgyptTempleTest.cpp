@@ -10,6 +10,7 @@
 #include "rt/registry/ClassRegistry.h"
 #include "ui/Store.h"
 #include "ui/aiji/BaoZuo.h"
+#include "ui/aiji/BigChair1.h"
 #include "ui/aiji/DiBan.h"
 #include "ui/aiji/EggAni.h"
 #include "ui/aiji/HandSceptre.h"
@@ -297,7 +298,15 @@ TEST_F(EgyptTempleTest, EgyptsArtLaysThePiecesOnItsGroundAsSceneItems) {
         EXPECT_EQ(record->container.get(), world->itemsLayer.get());
         EXPECT_TRUE(!piece->parent() || piece->parent() == world->itemsLayer.get());
     }
-    EXPECT_EQ(pieces, 6);
+    // The dog's pieces lie on the ground; the rabbit's wait on the bench by its puzzle.
+    EXPECT_EQ(pieces, 3);
+    BigChair1* bench = nullptr;
+    for (const auto& record : world->sceneItems)
+        if (auto* b = dynamic_cast<BigChair1*>(record->view().get())) bench = b;
+    ASSERT_TRUE(bench);
+    ASSERT_EQ(bench->container->numChildren(), 3);
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(bench->container->getChildAt(n - 1)->className(), "ui.aiji.PuzzleBlock1" + std::to_string(n));
     // The temple's furniture is built: both puzzles, the floor with its sceptre, the reveal, fountain and waterfall.
     EXPECT_TRUE(QuanZhang::instance());
     EXPECT_TRUE(EggAni::instance());

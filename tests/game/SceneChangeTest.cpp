@@ -243,9 +243,9 @@ TEST_F(SceneChangeTest, PersonsThroughTheDoorArriveSideBySideAndTheHallKeepsEver
     EXPECT_EQ(p12->parent(), world("AiJi")->itemsLayer.get());
     EXPECT_NEAR(p11->x(), 3033, 1e-6);
     EXPECT_NEAR(p12->x(), 3033 + p11->width(), 1e-6);
-    // Egypt's resident 8 stays out of the panel on the temple floor (out of
-    // view); resident 2, whose furniture is not built yet, waits in it.
-    EXPECT_EQ(row(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 9, 10, 13}));
+    // Egypt's residents stay out of the panel: 8 on the temple floor, 2 at
+    // the fruit stall (both out of view).
+    EXPECT_EQ(row(), (std::vector<int>{1, 3, 4, 5, 6, 7, 9, 10, 13}));
     EXPECT_TRUE(game->changer().personInDoors.empty());
 
     game->back2Hall();

@@ -221,12 +221,8 @@ def egypt():
     # Furniture drawn into the world rather than placed by its table: the treasure chest on the way to the temple.
     floor["layers"].append(layer("treasureBox", span(1, name="treasureBox", symbol="ui.aiji.TreasureBox", x=5430,
                                                      y=880)))
-    # The temple puzzles' loose pieces, lying on the temple floor: the rabbit's by the left bench, the dog's at the
-    # right end.
-    for i, (x, y, rot) in enumerate(((5990, 860, -8), (6170, 875, 6), (6350, 855, -4)), start=1):
-        floor["layers"].append(layer("rabbit piece %d" % i, span(1, name="puzzleBlock1%d" % i,
-                                                                  symbol="ui.aiji.PuzzleBlock1%d" % i, x=x, y=y,
-                                                                  rotation=rot)))
+    # The dog puzzle's loose pieces lie on the temple floor at the right end (the rabbit's wait on the bench
+    # BigChair1).
     for i, (x, y, rot) in enumerate(((8180, 900, 5), (8360, 920, -7), (8540, 895, 4)), start=1):
         floor["layers"].append(layer("dog piece %d" % i, span(1, name="puzzleBlock2%d" % i,
                                                                symbol="ui.aiji.PuzzleBlock2%d" % i, x=x, y=y,
