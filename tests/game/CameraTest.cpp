@@ -85,6 +85,27 @@ TEST_F(CameraTest, ThePreviewFollowsTheFloorWhileOnTheStage) {
     EXPECT_EQ(previewPixel(), 0xff0000ffu);
 }
 
+TEST_F(CameraTest, ThePreviewIsDrawnAgainOnlyWhenWhatItShowsChanged) {
+    frame(40);
+    const uint64_t shown = camera->bmpData->version();
+    frame(10);
+    EXPECT_EQ(camera->bmpData->version(), shown);  // at rest
+    floor->setX(kFloorX - 300);                      // the floor scrolled: the same view
+    frame(10);
+    EXPECT_EQ(camera->bmpData->version(), shown);
+    auto box = addItem<rt::Sprite>(*layer, UCamera::VIEW_X + 430, UCamera::VIEW_Y + 260);
+    box->graphics().beginFill(0x00ff00);
+    box->graphics().drawRect(-60, -60, 120, 120);
+    frame(1);
+    EXPECT_EQ(previewPixel(), 0xff00ff00u);  // something new in view shows at once
+    // Back where it showed, the culled camera draws what changed meanwhile.
+    scene->removeChild(floor.get());
+    box->setX(UCamera::VIEW_X + 100);
+    scene->addChild(floor);
+    frame(1);
+    EXPECT_EQ(previewPixel(), 0xffff0000u);
+}
+
 TEST_F(CameraTest, ATapIsAReleaseByThePressingPointerWithinThirtyStagePixels) {
     struct Case {
         double scale;  // of the screen model

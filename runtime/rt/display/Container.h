@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "rt/display/Damage.h"
 #include "rt/display/DisplayObject.h"
 #include "rt/display/Graphics.h"
 
@@ -38,6 +39,7 @@ public:
 
     Graphics& graphics() {
         aboutToChange();
+        damage::ownGraphicsWillChange(*this);
         return graphics_;
     }
     const Graphics& graphics() const { return graphics_; }

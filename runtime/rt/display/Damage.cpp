@@ -39,7 +39,21 @@ constexpr int kPad = 2;
 constexpr size_t kMaxRects = 6;
 constexpr int kMaxDepth = 400;
 
+// A branch whose changes are counted for a picture of it.
+struct Watched {
+    const DisplayObject* root = nullptr;
+    Weak<DisplayObject> alive;
+    Rect area;
+    int users = 0;
+    uint64_t count = 1;
+    // Changed objects whose box did not meet the area before the change:
+    // looked at again when the count is asked for.
+    std::vector<Weak<DisplayObject>> pending;
+};
+constexpr size_t kMaxPending = 256;
+
 struct State {
+    std::vector<Watched> watched;
     uint64_t count = 1;
     uint64_t generation = 1;
     bool whole = true;  // the first drawing of a screen is whole
@@ -161,10 +175,97 @@ void startAnew(State& s, const Stage* stage) {
     ++s.generation;
 }
 
+// The box of o in root's coordinates meets the area (o under root).
+bool meetsArea(const DisplayObject& o, const DisplayObject& root, const Rect& area) {
+    Matrix frame = o.matrix();
+    int depth = 0;
+    for (const DisplayObject* p = o.parent(); p && p != &root; p = p->parent()) {
+        if (++depth > kMaxDepth) return true;
+        frame = frame.then(p->matrix());
+    }
+    Rect out;
+    accumulate(o, frame, area, out, 0);
+    if (!std::isfinite(out.x + out.y + out.width + out.height)) return true;
+    return !out.isEmpty() && out.intersects(area);
+}
+
+bool under(const DisplayObject& o, const DisplayObject& root) {
+    int depth = 0;
+    for (const DisplayObject* p = o.parent(); p; p = p->parent()) {
+        if (p == &root) return true;
+        if (++depth > kMaxDepth) return false;
+    }
+    return false;
+}
+
+void noteWatched(State& s, const DisplayObject& o) {
+    int depth = 0;
+    for (const DisplayObject* p = o.parent(); p && ++depth <= kMaxDepth; p = p->parent())
+        for (Watched& w : s.watched) {
+            if (w.root != p || !w.alive.get()) continue;
+            if (meetsArea(o, *p, w.area)) {
+                ++w.count;
+            } else if (!w.pending.empty() && w.pending.back().get() == &o) {
+                // Already waiting to be looked at.
+            } else if (w.pending.size() >= kMaxPending) {
+                ++w.count;
+                w.pending.clear();
+            } else {
+                w.pending.emplace_back(const_cast<DisplayObject*>(&o));
+            }
+        }
+}
+
 }  // namespace
+
+void watch(const DisplayObject& root, const Rect& area) {
+    State& s = state();
+    std::erase_if(s.watched, [](const Watched& w) { return !w.alive.get(); });
+    for (Watched& w : s.watched)
+        if (w.root == &root) {
+            ++w.users;
+            w.area = w.area.united(area);
+            return;
+        }
+    Watched w;
+    w.root = &root;
+    w.alive = const_cast<DisplayObject*>(&root);
+    w.area = area;
+    w.users = 1;
+    s.watched.push_back(std::move(w));
+}
+
+void unwatch(const DisplayObject* root) {
+    State& s = state();
+    for (Watched& w : s.watched)
+        if (w.root == root) --w.users;
+    std::erase_if(s.watched, [](const Watched& w) { return w.users <= 0 || !w.alive.get(); });
+}
+
+void ownGraphicsWillChange(const DisplayObject& o) {
+    for (Watched& w : state().watched)
+        if (w.root == &o) ++w.count;
+}
+
+uint64_t changesUnder(const DisplayObject& root) {
+    for (Watched& w : state().watched) {
+        if (w.root != &root || !w.alive.get()) continue;
+        for (const auto& weak : w.pending) {
+            DisplayObject* o = weak.get();
+            if (o && under(*o, root) && meetsArea(*o, root, w.area)) {
+                ++w.count;
+                break;
+            }
+        }
+        w.pending.clear();
+        return w.count;
+    }
+    return 0;
+}
 
 void willChange(const DisplayObject& o) {
     State& s = state();
+    if (!s.watched.empty()) noteWatched(s, o);
     const Stage* stage = shownStage(o);
     if (!stage) {
         // What a mask draws shows through the masked object, wherever the mask is.

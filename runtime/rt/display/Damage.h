@@ -46,6 +46,19 @@ struct Region {
 // regions must have been drawn whole once), and starts collecting anew.
 Region take(const Stage& stage);
 
+// Changes that may show in a picture of a branch drawn elsewhere (a live
+// preview of part of a scene): counted for the branch's descendants whose
+// boxes, in the branch's coordinates, meet the area watched before or after
+// the change, on the stage or off it. The branch's own place and settings
+// are not counted (such a picture draws its content through a matrix of its
+// own); its own graphics are. watch and unwatch pair up per watcher.
+void watch(const DisplayObject& root, const Rect& area);
+void unwatch(const DisplayObject* root);
+// A container's own graphics are about to change.
+void ownGraphicsWillChange(const DisplayObject& o);
+// Bumps with every such change since the branch was first watched.
+uint64_t changesUnder(const DisplayObject& root);
+
 // The stage box of what o draws, in whole pixels grown by the renderer's
 // rounding; empty when nothing of it shows. Ignores boundsOverride().
 PixelRect drawnBox(const DisplayObject& o);

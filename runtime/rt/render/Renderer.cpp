@@ -474,10 +474,15 @@ struct Renderer::Impl {
     }
 
     // A layer of solid rectangles cut by erase children (a night veil with
-    // its light holes): over the box the holes reach, where the rectangles
-    // are one flat colour, its picture depends only on the holes, so it is
-    // kept as one raster, placed on whole pixels, that follows them when the
-    // layer moves. Returns false when the layer is not of that kind.
+    // its light holes): where the rectangles are one flat colour, its picture
+    // depends only on the holes, so it is kept as rasters, placed on whole
+    // pixels, that follow the holes when the layer moves. The rasters are
+    // tiles on a grid fixed to the layer, each made from the holes that reach
+    // it: a scroll makes only the tiles coming onto the screen, a light
+    // switched on or off only the tiles its hole reaches, and tiles no hole
+    // reaches share one raster. Returns false when the layer is not of that
+    // kind.
+    static constexpr int kVeilTile = 512;
     bool drawCutVeil(const Container& c, const Matrix& layerMatrix, const IRect& reach, Ctx& ctx) {
         if (!caching || !c.graphics().empty()) return false;
         // On whole pixels: one picture serves a scroll at any speed, and the
@@ -490,9 +495,13 @@ struct Renderer::Impl {
             uint32_t rgb;
             double alpha;
         };
+        struct Hole {
+            const DisplayObject* o;
+            IRect box;
+            uint64_t hash;
+        };
         std::vector<Flat> flats;
-        std::vector<const DisplayObject*> holes;
-        IRect full;
+        std::vector<Hole> holes;
         for (const auto& ch : c.children()) {
             if (!ch->visible() || masks.count(ch.get())) continue;
             if (ch->mask() || ch->scrollRect()) return false;
@@ -514,57 +523,84 @@ struct Renderer::Impl {
             if (ch->alpha() <= 0) continue;
             IRect box = deviceBox(m, branchBox(ctx, *ch, false), 3);
             if (box.meet(reach).empty()) continue;  // off the screen: no part of this picture
-            full = full.empty() ? box
-                                : IRect{std::min(full.x0, box.x0), std::min(full.y0, box.y0), std::max(full.x1, box.x1),
-                                        std::max(full.y1, box.y1)};
-            holes.push_back(ch.get());
-        }
-        if (holes.empty() || full.meet(reach).area() != reach.area() || full.area() > kMaxBranchPixels) return false;
-
-        HashMix mixer(0xC0FFEE5EED5ull);
-        auto mix = [&mixer](uint64_t v) { mixer.add(v); };
-        auto mixDouble = [&mixer](double v) { mixer.add(v); };
-        for (const Flat& f : flats) {
-            mix(f.rgb);
-            mixDouble(f.alpha);
-        }
-        for (const DisplayObject* hole : holes) {
-            uint64_t sub = branchHash(ctx, *hole);
+            uint64_t sub = branchHash(ctx, *ch);
             if (!sub) return false;
-            mix(sub);
-            Matrix m = hole->matrix().then(content);
-            for (double v : {m.a, m.b, m.c, m.d, m.tx - full.x0, m.ty - full.y0, hole->alpha()}) mixDouble(v);
+            holes.push_back({ch.get(), box, sub});
         }
-        RasterKey key{mixer.h, float(content.a), float(content.b), float(content.c), float(content.d), 0, 0, 0xFFFE};
-        // Made at once: drawing the picture costs what one frame of the group
-        // would, and it serves every later frame.
-        const RasterCache::Entry* e = rasterOf(key, full, full.x0, full.y0, content, ctx, true,
-                                               [&](cairo_t* rc, const Matrix& local, int w, int hgt) {
-                                                   for (const Flat& f : flats) {
-                                                       setRgba(rc, f.rgb, f.alpha);
-                                                       cairo_paint(rc);
-                                                   }
-                                                   Ctx sub;
-                                                   sub.cr = rc;
-                                                   sub.pass = Pass::Direct;
-                                                   sub.text = &text;
-                                                   sub.clip = {0, 0, w, hgt};
-                                                   sub.inLayer = true;
-                                                   sub.depth = ctx.depth;
-                                                   // The holes' pieces go into this picture only, not into the cache
-                                                   // too.
-                                                   caching = false;
-                                                   for (const DisplayObject* hole : holes)
-                                                       drawObject(*hole, local, 1.0, sub);
-                                                   caching = true;
-                                               });
-        if (!e || !e->surface) return false;
+        if (holes.empty()) return false;
+
+        const int ox = int(content.tx), oy = int(content.ty);
+        auto tileIndex = [](int v, int o) {
+            int d = v - o;
+            return d >= 0 ? d / kVeilTile : -((-d + kVeilTile - 1) / kVeilTile);
+        };
+        const int i0 = tileIndex(reach.x0, ox), i1 = tileIndex(reach.x1 - 1, ox);
+        const int j0 = tileIndex(reach.y0, oy), j1 = tileIndex(reach.y1 - 1, oy);
+        struct Tile {
+            IRect box;
+            RasterKey key;
+            std::vector<const Hole*> holes;
+        };
+        std::vector<Tile> tiles;
+        for (int j = j0; j <= j1; ++j)
+            for (int i = i0; i <= i1; ++i) {
+                Tile t;
+                t.box = {ox + i * kVeilTile, oy + j * kVeilTile, ox + (i + 1) * kVeilTile, oy + (j + 1) * kVeilTile};
+                HashMix mixer(0xC0FFEE5EED5ull);
+                mixer.add(uint64_t(kVeilTile));
+                for (const Flat& f : flats) {
+                    mixer.add(uint64_t(f.rgb));
+                    mixer.add(f.alpha);
+                }
+                for (const Hole& h : holes) {
+                    if (h.box.meet(t.box).empty()) continue;
+                    t.holes.push_back(&h);
+                    mixer.add(h.hash);
+                    Matrix m = h.o->matrix().then(content);
+                    for (double v : {m.a, m.b, m.c, m.d, m.tx - t.box.x0, m.ty - t.box.y0, h.o->alpha()}) mixer.add(v);
+                }
+                t.key = {mixer.h, float(content.a), float(content.b), float(content.c), float(content.d), 0, 0, 0xFFFE};
+                tiles.push_back(std::move(t));
+            }
+        // Made at once: drawing a tile costs what that part of one frame of
+        // the group would, and it serves every later frame.
+        for (const Tile& t : tiles)
+            rasterOf(t.key, t.box, t.box.x0, t.box.y0, content, ctx, true,
+                     [&](cairo_t* rc, const Matrix& local, int w, int hgt) {
+                         for (const Flat& f : flats) {
+                             setRgba(rc, f.rgb, f.alpha);
+                             cairo_paint(rc);
+                         }
+                         Ctx sub;
+                         sub.cr = rc;
+                         sub.pass = Pass::Direct;
+                         sub.text = &text;
+                         sub.clip = {0, 0, w, hgt};
+                         sub.inLayer = true;
+                         sub.depth = ctx.depth;
+                         // The holes' pieces go into this picture only, not into the cache too.
+                         caching = false;
+                         for (const Hole* h : t.holes) drawObject(*h->o, local, 1.0, sub);
+                         caching = true;
+                     });
+        // Every tile or none: a tile missing (a band worker makes none) leaves
+        // the layer to be drawn as a group.
+        std::vector<const RasterCache::Entry*> made;
+        for (const Tile& t : tiles) {
+            const RasterCache::Entry* e = raster.peek(t.key);
+            if (!e || !e->surface) return false;
+            made.push_back(e);
+        }
         cairo_t* cr = ctx.cr;
         if (!cr) return true;
-        cairo_save(cr);
-        clipDevice(cr, reach);
-        paintRaster(*e, full.x0, full.y0, 1.0, ctx);
-        cairo_restore(cr);
+        for (size_t k = 0; k < tiles.size(); ++k) {
+            IRect part = tiles[k].box.meet(reach);
+            if (part.empty()) continue;
+            cairo_save(cr);
+            clipDevice(cr, part);
+            paintRaster(*made[k], tiles[k].box.x0, tiles[k].box.y0, 1.0, ctx);
+            cairo_restore(cr);
+        }
         return true;
     }
 

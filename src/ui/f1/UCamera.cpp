@@ -1,11 +1,14 @@
 #include "ui/f1/UCamera.h"
 
+#include <algorithm>
+
 #include "LogApp.h"
 #include "MouseTouch.h"
 #include "controller/sound/SoundCtrller.h"
 #include "core/Ticker.h"
 #include "log.h"
 #include "rt/anim/Tween.h"
+#include "rt/display/Damage.h"
 #include "rt/input/PointerEvent.h"
 #include "ui/RewardsCollection.h"
 #include "ui/base/ArtMarker.h"
@@ -41,6 +44,20 @@ UCamera::UCamera() : DropContainer("ui.f1.UCamera") {
 
 UCamera::~UCamera() {
     rt::Tween::killTweensOf(&windowW_);
+    if (watchedAt_) rt::damage::unwatch(watchedAt_);
+}
+
+void UCamera::watchFloor(rt::Container* floor) {
+    if (floor == watchedAt_ && watched_.get() == floor) return;
+    if (watchedAt_) rt::damage::unwatch(watchedAt_);
+    watchedAt_ = floor;
+    watched_ = floor;
+    settled_ = false;
+    // The floor's part in view, with a margin for the edges' smoothing.
+    constexpr double margin = 16;
+    if (floor)
+        rt::damage::watch(*floor, {VIEW_X - margin, VIEW_Y - margin, PREVIEW_W / VIEW_SCALE + 2 * margin,
+                                   PREVIEW_H / VIEW_SCALE + 2 * margin});
 }
 
 void UCamera::onAdded(rt::Event&) {
@@ -63,11 +80,23 @@ void UCamera::onAdded(rt::Event&) {
 
 void UCamera::onTick(core::TickInfo&) {
     // Culled by the floor: nothing to show.
-    if (!isOnStage()) return;
+    if (!isOnStage()) {
+        settled_ = false;
+        return;
+    }
     rt::Container* floor = parent() ? parent()->parent() : nullptr;
+    watchFloor(floor);
     if (floor && bmpData) {
-        rt::Matrix m = rt::Matrix::translation(-VIEW_X, -VIEW_Y).then(rt::Matrix::scaling(VIEW_SCALE, VIEW_SCALE));
-        bmpData->draw(*floor, m, true);
+        uint64_t changes = rt::damage::changesUnder(*floor);
+        if (!settled_ || changes != seen_) {
+            seen_ = changes;
+            rt::Matrix m = rt::Matrix::translation(-VIEW_X, -VIEW_Y).then(rt::Matrix::scaling(VIEW_SCALE, VIEW_SCALE));
+            auto fresh = bmpData->clone();
+            fresh->draw(*floor, m, true);
+            const size_t n = size_t(PREVIEW_W) * PREVIEW_H;
+            settled_ = std::equal(fresh->pixels(), fresh->pixels() + n, bmpData->pixels());
+            if (!settled_) bmpData->copyFrom(*fresh);
+        }
     }
     // Only a second tap within the same frame is held back.
     isCapturing = false;

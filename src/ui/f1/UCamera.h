@@ -62,6 +62,15 @@ private:
     void onSlideDone();
     void setWindow(double w);
 
+    // The preview is drawn again only when something under the floor in its
+    // view changed, or when its last drawing still changed its pixels (it
+    // draws over what it showed).
+    void watchFloor(rt::Container* floor);
+    rt::Weak<rt::Container> watched_;
+    const rt::Container* watchedAt_ = nullptr;
+    uint64_t seen_ = 0;
+    bool settled_ = false;
+
     double windowW_ = 0;
     // The photo waiting in the slot; the next tap pushes it out.
     rt::Weak<Photo> photo_;
