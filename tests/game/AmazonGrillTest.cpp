@@ -193,6 +193,7 @@ TEST_F(AmazonGrillTest, TheLuckyCatsRabbitRunsOnceATap) {
 }
 
 TEST_F(AmazonGrillTest, ATapOnTheWaterMakesARandomFishJumpAndATapMidJumpStartsAgain) {
+    rt::Random::seed(1);  // twelve draws show all three fish only for some sequences
     auto fish = make<ui::yamaxun::FishAni>("ui.yamaxun.FishAni", 900, 700);
     auto water = make<rt::MovieClip>("ui.yamaxun.WaterArea", 900, 800);
     EXPECT_EQ(water->alpha(), 0);
