@@ -52,6 +52,8 @@ void ExternalResManager::init(rt::Container& container) {
         layer_ = std::make_shared<rt::Sprite>();
         layer_->setClassName("controller.ExternalResManager.Layer");
         layer_->setName("externalResLayer");
+        // Shown only with the reachability view, which nothing here shows.
+        layer_->setVisible(false);
     }
     container.addChild(layer_);
     if (loadStep_ != 0) return;
@@ -241,12 +243,21 @@ nlohmann::json ExternalResManager::getRateURL() const {
 
 void ExternalResManager::showParentCenter() {
     waitAction_ = "parentCenter";
-    if (!isResReady_) NetworkMonitor::getInstance()->show();
+    if (!isResReady_) showMonitor();
 }
 
 void ExternalResManager::showMoreApps() {
     waitAction_ = "gameCenter";
-    if (!isResReady_) NetworkMonitor::getInstance()->show();
+    if (!isResReady_) showMonitor();
+}
+
+}  // namespace controller
+
+namespace controller {
+
+void ExternalResManager::showMonitor() {
+    if (layer_) layer_->setVisible(true);
+    NetworkMonitor::getInstance()->show();
 }
 
 }  // namespace controller

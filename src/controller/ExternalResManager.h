@@ -78,6 +78,7 @@ private:
     void onPackageEnd(rt::Event& e);
     void onProgress(rt::Event& e);
     void failed(const std::string& why);
+    void showMonitor();
     void usePackage(const std::string& body);
     // Why the package address may not be fetched; "" when it may.
     std::string packageProblem(const std::string& url) const;

@@ -106,6 +106,7 @@ void KelvoAds::show(Callback callback, rt::Object* thisObj, std::vector<std::any
         std::string name = KelvoAdsConfig::config()[currentRow()].def;
         if (auto at = name.find("#LANG#"); at != std::string::npos)
             name.replace(at, 6, vo::GameData::lang == 1 ? "EN" : "ZH");
+        log(this, "show " + name);
         picture_ = rt::instantiateSymbol(name);
         if (picture_) {
             picture_->setPosition(-15, -32);
