@@ -134,6 +134,8 @@ void Lumbrel::show() {
         w_ = MAP_WIDTH * s;
         mapB_->setPosition(mapA_->x() + w_, vp.y);
         maxX_ = mapA_->x();
+        left_ = vp.x;
+        right_ = vp.x + vp.width;
         minX_ = maxX_ + vp.width - w_;
         lastScale_ = s;
     }
@@ -252,17 +254,13 @@ void Lumbrel::onTick(core::TickInfo& info) {
 void Lumbrel::moveBy(double d) {
     if (!std::isfinite(d) || w_ <= 0) return;
     double x = v_->x() + d;
-    // Both copies wrap: once the pressed copy is a whole width past its
-    // range, the other one covers that place, so the picture cannot run out.
-    while (x < minX_ - w_) x += w_;
-    while (x > maxX_ + w_) x -= w_;
+    // The pressed copy wraps too once it has left the screen whole, and the
+    // other one always goes to the side the pressed one leaves open, so no
+    // fling can leave the screen without its picture.
+    while (x < left_ - w_) x += w_;
+    while (x > right_) x -= w_;
     v_->setX(x);
-    if (x < minX_)
-        o_->setX(x + w_);
-    else if (x > maxX_)
-        o_->setX(x - w_);
-    else
-        o_->setX(o_->x() + d);
+    o_->setX(x > left_ ? x - w_ : x + w_);
 }
 
 void Lumbrel::findClickTarget(rt::Container& copy, const rt::Point& q) {

@@ -81,6 +81,7 @@ private:
     std::shared_ptr<rt::Container> mapA_, mapB_;
     rt::DisplayObjectPtr hookLayer_, btnBack_;
     double minX_ = 0, maxX_ = 0, w_ = MAP_WIDTH, lastScale_ = 0;
+    double left_ = 0, right_ = 1920;  // the screen in the overlay's coordinates, at the first opening
     bool opened_ = false;
 
     // The drag.
