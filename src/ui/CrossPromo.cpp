@@ -301,6 +301,7 @@ void CrossPromo::onTileClick(size_t index) {
                   {.onComplete = [view = std::weak_ptr<rt::DisplayObject>(tile.view), s] {
                       if (auto v = view.lock()) rt::Tween::to(v, 0.3, {{"scaleX", s}, {"scaleY", s}});
                   }});
+    log(this, "open " + tile.link);
     rt::UrlOpener::instance().open(tile.link);
 }
 

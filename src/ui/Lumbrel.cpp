@@ -81,6 +81,7 @@ void Lumbrel::onLoaded() {
         return;
     }
     root_ = root;
+    root_->setName("map");
     mapA_ = a;
     mapB_ = b;
     hookLayer_ = hook;
@@ -304,10 +305,9 @@ void Lumbrel::openEdition(int id) {
         return;
     }
     // The channel word names an Android store; other systems' links stay as they are.
-    if (curPlatForm_.empty() || !android)
-        rt::UrlOpener::instance().open(*entry);
-    else
-        rt::UrlOpener::instance().open(*row.android + "." + curPlatForm_);
+    std::string link = curPlatForm_.empty() || !android ? *entry : *row.android + "." + curPlatForm_;
+    log(this, "open " + link);
+    rt::UrlOpener::instance().open(link);
 }
 
 }  // namespace ui

@@ -117,7 +117,7 @@ TEST_F(LumbrelTest, ElsewhereTheLinkHasNoChannelWordAndAnEmptyOneIsComingSoon) {
     ASSERT_EQ(opener->opened().size(), 1u);
     EXPECT_EQ(opener->opened()[0], *Lumbrel::configs()[2].ios);
     // Vimsy has an empty iOS page: the coming-soon voice, nothing opened.
-    map->mapA()->setX(-100 - 7 * 580 + 600);
+    map->mapA()->setX(-140 - 7 * 580 + 600);
     tap(centre(*map, "b8"));
     EXPECT_EQ(opener->opened().size(), 1u);
     EXPECT_TRUE(played("FX_COMING_SOON_ZH"));
@@ -126,7 +126,7 @@ TEST_F(LumbrelTest, ElsewhereTheLinkHasNoChannelWordAndAnEmptyOneIsComingSoon) {
 TEST_F(LumbrelTest, APlaceWithoutALinkPlaysTheVoiceOfTheLanguage) {
     vo::GameData::lang = 1;
     auto map = open("Android Linux");
-    map->mapA()->setX(-100 - 8 * 580 + 600);  // Trusk on screen
+    map->mapA()->setX(-140 - 8 * 580 + 600);  // Trusk on screen
     tap(centre(*map, "s9"));
     EXPECT_TRUE(played("FX_COMING_SOON_EN"));
     EXPECT_TRUE(opener->opened().empty());
@@ -138,7 +138,7 @@ TEST_F(LumbrelTest, TheOwnEditionClosesTheMapAndSendsGoGame) {
     auto map = open("Android Linux");
     int goGame = 0;
     root->listen(Lumbrel::GO_GAME, [&](rt::Event&) { ++goGame; });
-    map->mapA()->setX(-100 - 6 * 580 + 600);
+    map->mapA()->setX(-140 - 6 * 580 + 600);
     tap(centre(*map, "s7"));
     EXPECT_EQ(goGame, 1);
     EXPECT_FALSE(map->visible());

@@ -210,7 +210,7 @@ write("crosspromo.json", {"CrossPromoRes": clip(1, *res_layers)}, STANDIN_DIR)
 # =====================================================================
 MAP_W, MAP_H = 8130, 1080
 SPACING = 580
-PLACE_X = [290 + SPACING * (i - 1) for i in range(1, 15)]
+PLACE_X = [330 + SPACING * (i - 1) for i in range(1, 15)]
 PLACE_Y = [730 if i % 2 else 640 for i in range(1, 15)]  # where each building stands
 NAMES = {
     1: tri("Dwenna Town", "温娜小镇", "溫娜小鎮"),
