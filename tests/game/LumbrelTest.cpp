@@ -229,7 +229,8 @@ TEST_F(LumbrelTest, ClosingAndOpeningAgainKeepsThePlaceAndRestartsThePulses) {
     auto firstClip = std::dynamic_pointer_cast<rt::MovieClip>(ambient->getChildAt(0));
     ASSERT_TRUE(firstClip);
     EXPECT_TRUE(firstClip->isPlaying());
-    tap(centre(*map, "btnBack") );
+    auto back = map->btnBack()->getBounds(stage.get());
+    tap({back.x + back.width / 2, back.y + back.height / 2});
     EXPECT_FALSE(map->visible());
     EXPECT_DOUBLE_EQ(map->mapA()->getChildByName("s3")->scaleX(), 1);
     map->show();
