@@ -214,7 +214,7 @@ void ExternalResManager::usePackage(const std::string& body) {
 
 std::vector<vo::CrossPromoThumb> ExternalResManager::getCrossPromoConfig(int n) {
     std::vector<vo::CrossPromoThumb> window;
-    if (!config_ || config_->thumbs.empty() || n <= 0) return window;
+    if (!isResReady_ || config_->thumbs.empty() || n <= 0) return window;
     size_t length = config_->thumbs.size();
     size_t start = (size_t(cpCount_) * size_t(n)) % length;
     for (int k = 0; k < n; ++k) window.push_back(config_->thumbs[(start + size_t(k)) % length]);

@@ -39,7 +39,8 @@ public:
     // and waits for the server. The request is built on the first call only.
     void init(rt::Container& container);
 
-    // The next window of n tiles (wrapping round); empty when there are none.
+    // The next window of n tiles (wrapping round); empty until the pictures
+    // are in place, or when there are none.
     std::vector<vo::CrossPromoThumb> getCrossPromoConfig(int n = 5);
     // The answer's lists as they came; null before an answer.
     nlohmann::json getMoviesConfig() const;
