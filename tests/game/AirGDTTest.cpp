@@ -193,7 +193,8 @@ TEST(AirGDTEvents, ClonesKeepTheirFields) {
     InterstitialAdEvent i(InterstitialAdEvent::AD_COMPLETE, true);
     EXPECT_TRUE(static_cast<InterstitialAdEvent&>(*i.clone()).adShowed);
     BannerAdEvent b(BannerAdEvent::BANNER_RECEIVED, 1080, 150);
-    auto& bc = static_cast<BannerAdEvent&>(*b.clone());
+    auto copy = b.clone();
+    auto& bc = static_cast<BannerAdEvent&>(*copy);
     EXPECT_EQ(bc.screenWidth, 1080);
     EXPECT_EQ(bc.adHeight, 150);
     VideoAdEvent v(VideoAdEvent::VIDEO_Event, {{"message", "x"}});
