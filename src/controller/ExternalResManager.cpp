@@ -116,8 +116,20 @@ void ExternalResManager::failed(const std::string& why) {
         this);
 }
 
+namespace {
+// An answer beyond the size cap would come back the same: refused, not retried.
+bool oversized(const rt::HttpEvent& http) {
+    return http.message.rfind("body larger than", 0) == 0;
+}
+}  // namespace
+
 void ExternalResManager::onInfoEnd(rt::Event& e) {
     auto& http = static_cast<rt::HttpEvent&>(e);
+    if (e.type() != rt::Event::COMPLETE && oversized(http)) {
+        request_.reset();
+        log(this, "app information refused: " + http.message);
+        return;
+    }
     if (e.type() != rt::Event::COMPLETE) {
         failed("app information failed: " + (http.message.empty() ? e.type() : http.message));
         return;
@@ -169,6 +181,11 @@ void ExternalResManager::requestPackage() {
 
 void ExternalResManager::onPackageEnd(rt::Event& e) {
     auto& http = static_cast<rt::HttpEvent&>(e);
+    if (e.type() != rt::Event::COMPLETE && oversized(http)) {
+        request_.reset();
+        log(this, "package refused: " + http.message);
+        return;
+    }
     if (e.type() != rt::Event::COMPLETE) {
         failed("package failed: " + (http.message.empty() ? e.type() : http.message));
         return;

@@ -90,11 +90,14 @@ TEST_F(AppInfoLoopback, AnAnswerThatIsNotJsonIsNotAskedAgain) {
     EXPECT_EQ(infoTargets().size(), 1u);
 }
 
-TEST_F(AppInfoLoopback, AHugeAnswerIsATransferFailureAndRetried) {
+TEST_F(AppInfoLoopback, AHugeAnswerIsRefusedAndNotAskedAgain) {
     server.behave(MakerStandIn::APP_INFO, MakerStandIn::Behaviour::Huge, 0, 4 << 20);
     manager().init(*root);
-    ASSERT_TRUE(pumpUntil([&] { return count("app information failed") == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return count("app information refused: body larger than") == 1; }));
     EXPECT_FALSE(manager().config().has_value());
+    frame(2 * ExternalResManager::RETRY_MS);
+    frames(3);
+    EXPECT_EQ(infoTargets().size(), 1u);
 }
 
 }  // namespace

@@ -201,7 +201,7 @@ TEST_F(AppInfoRequest, BadPackagesAreRefusedWithATraceAndNotAskedAgain) {
         {R"({"symbols":{"CrossPromoRes":{"layers":[{"spans":[{"from":1,"shapes":[{"type":"star"}]}]}]}}})",
          "package refused"},
         {R"({"symbols":{"Other":{}}})", "has no CrossPromoRes"},
-        {R"({"pad":")" + std::string(ExternalResManager::MAX_PACKAGE_BYTES, 'x') + "\"}", "package failed"},
+        {R"({"pad":")" + std::string(ExternalResManager::MAX_PACKAGE_BYTES, 'x') + "\"}", "package refused: body larger than"},
     };
     for (auto& c : cases) {
         ExternalResManager::resetInstance();
@@ -216,6 +216,9 @@ TEST_F(AppInfoRequest, BadPackagesAreRefusedWithATraceAndNotAskedAgain) {
         frames(4);
         EXPECT_TRUE(traced(c.trace)) << c.trace;
         EXPECT_FALSE(manager().isResReady()) << c.trace;
+        frame(2 * ExternalResManager::RETRY_MS);
+        frames(2);
+        EXPECT_EQ(http->requests().size(), 2u) << c.trace;
         EXPECT_EQ(http->limits().back(), ExternalResManager::MAX_PACKAGE_BYTES);
     }
 }
