@@ -60,14 +60,18 @@ def plane(x, y, s=1.0, body=WHITE, wing="#ff5a5f"):
 def doll(x, y, s, dress, hair):
     """A small smiling doll standing on (x, y)."""
     return [
+        ell(x, y - 92 * s, 34 * s, 34 * s, hair, st(4)),
+        rrect(x - 34 * s, y - 96 * s, 68 * s, 40 * s, 14 * s, hair, st(4)),
         poly([(x - 26 * s, y), (x + 26 * s, y), (x + 14 * s, y - 58 * s), (x - 14 * s, y - 58 * s)], dress, st(4)),
-        ell(x, y - 84 * s, 28 * s, 28 * s, "#ffd9b8", st(4)),
-        path("M %s %s Q %s %s %s %s" % (r(x - 30 * s), r(y - 84 * s), r(x), r(y - 132 * s), r(x + 30 * s),
-                                        r(y - 84 * s)), hair, st(4)),
-        ell(x - 9 * s, y - 84 * s, 3.5 * s, 4.5 * s, "#3b2a20"),
-        ell(x + 9 * s, y - 84 * s, 3.5 * s, 4.5 * s, "#3b2a20"),
-        path("M %s %s Q %s %s %s %s" % (r(x - 9 * s), r(y - 72 * s), r(x), r(y - 64 * s), r(x + 9 * s),
-                                        r(y - 72 * s)), None, st(3, "#c0392b")),
+        ell(x, y - 82 * s, 26 * s, 26 * s, "#ffd9b8", st(4)),
+        path("M %s %s Q %s %s %s %s Z" % (r(x - 26 * s), r(y - 88 * s), r(x), r(y - 126 * s), r(x + 26 * s),
+                                          r(y - 88 * s)), hair),
+        ell(x - 9 * s, y - 80 * s, 3.5 * s, 4.5 * s, "#3b2a20"),
+        ell(x + 9 * s, y - 80 * s, 3.5 * s, 4.5 * s, "#3b2a20"),
+        ell(x - 17 * s, y - 70 * s, 6 * s, 4 * s, col("#ff8a80", 0.7)),
+        ell(x + 17 * s, y - 70 * s, 6 * s, 4 * s, col("#ff8a80", 0.7)),
+        path("M %s %s Q %s %s %s %s" % (r(x - 8 * s), r(y - 70 * s), r(x), r(y - 63 * s), r(x + 8 * s),
+                                        r(y - 70 * s)), None, st(3, "#c0392b")),
     ]
 
 
@@ -152,10 +156,11 @@ def ad_picture(title, tag, scene, face, glow):
     shapes = [
         rrect(x0, y0 + 14, w, h, 70, col("#000000", 0.3)),
         rrect(x0, y0, w, h, 70, lin(0, y0, 0, y0 + h, stop(0, face), stop(1, glow)), st(12, WHITE)),
-        hills(x0 + 30, x0 + w - 30, y0 + h - 230, 30, 245, y0 + h - 40, "#7cd35b"),
+        hills(x0 + 30, x0 + w - 30, y0 + h - 230, 30, 245, y0 + h - 70, "#7cd35b"),
+        rrect(x0 + 30, y0 + h - 120, w - 60, 90, 40, "#7cd35b"),
         ell(x0 + 220, y0 + 170, 80, 80, "#fff176", st(5, "#ffb300")),
-        ell(x0 + 560, y0 + 150, 90, 40, col(WHITE, 0.9)), ell(x0 + 630, y0 + 130, 70, 40, col(WHITE, 0.9)),
-        ell(x0 + 1250, y0 + 190, 90, 36, col(WHITE, 0.9)),
+        ell(x0 + 470, y0 + 330, 90, 40, col(WHITE, 0.9)), ell(x0 + 540, y0 + 310, 70, 40, col(WHITE, 0.9)),
+        ell(x0 + 1330, y0 + 340, 90, 36, col(WHITE, 0.9)),
     ] + scene(x0 + 560, y0 + h - 150) + doll(x0 + 950, y0 + h - 110, 1.5, "#ab47bc", "#5d4037") + \
         doll(x0 + 1110, y0 + h - 110, 1.35, "#29b6f6", "#f9a825") + tree(x0 + 150, y0 + h - 120, 1.6) + \
         tree(x0 + 1380, y0 + h - 140, 1.3, "#43a047")
