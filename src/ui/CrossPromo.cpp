@@ -12,6 +12,7 @@
 #include "controller/WebView.h"
 #include "log.h"
 #include "rt/anim/Tween.h"
+#include "rt/core/Trace.h"
 #include "rt/device/UrlOpener.h"
 #include "rt/display/Graphics.h"
 #include "rt/input/PointerEvent.h"
@@ -126,6 +127,16 @@ std::shared_ptr<AutoResize> pin(const rt::DisplayObjectPtr& btn, bool right, boo
         p->setXPolicy(AutoResize::TYPE_RELATIVE, right ? 1920 : 0);
     p->setYPolicy(AutoResize::TYPE_RELATIVE, bottom ? 1080 : 0);
     return p;
+}
+
+// Pages may lead to the store or to the web, never to plain http or a local scheme.
+void openOutside(const std::string& url) {
+    std::string scheme = rt::UrlOpener::allowedScheme(url);
+    if (scheme == "http") {
+        rt::trace("[ui.CrossPromo] url refused (plain http): " + url.substr(0, 200));
+        return;
+    }
+    rt::UrlOpener::instance().open(url);
 }
 
 }  // namespace
@@ -330,11 +341,10 @@ void CrossPromo::openPage(std::shared_ptr<controller::WebView>& view, const std:
             if (url.find("about:blank") != std::string::npos)
                 raw->close();
             else
-                rt::UrlOpener::instance().open(url);
+                openOutside(url);
         };
         view->onError = [](const std::string& error, const std::string& url) {
-            if (error.find(controller::WebView::UNSUPPORTED_PROTOCOL) != std::string::npos)
-                rt::UrlOpener::instance().open(url);
+            if (error.find(controller::WebView::UNSUPPORTED_PROTOCOL) != std::string::npos) openOutside(url);
         };
         view->load(rt::Http::endpoint("").str() + (path.front() == '/' ? path.substr(1) : path));
     }

@@ -4,6 +4,7 @@
 
 #include "AppInfoFixture.h"
 #include "MakerStandIn.h"
+#include "rt/net/CurlHttp.h"
 
 using namespace appinfotest;
 using controller::ExternalResManager;
@@ -88,6 +89,19 @@ TEST_F(AppInfoLoopback, AnAnswerThatIsNotJsonIsNotAskedAgain) {
     frame(3 * ExternalResManager::RETRY_MS);
     frames(3);
     EXPECT_EQ(infoTargets().size(), 1u);
+}
+
+TEST_F(AppInfoLoopback, ARequestThatNeverAnswersEndsByTheTimeOutAndIsAskedAgain) {
+    rt::HttpOptions quick;
+    quick.stallTimeoutMs = 300;
+    rt::Http::install(std::make_shared<rt::CurlHttp>(quick));
+    server.behave(MakerStandIn::APP_INFO, MakerStandIn::Behaviour::Never);
+    manager().init(*root);
+    ASSERT_TRUE(pumpUntil([&] { return count("app information failed") == 1; }));
+    server.behave(MakerStandIn::APP_INFO, MakerStandIn::Behaviour::Answer);
+    frame(ExternalResManager::RETRY_MS);
+    ASSERT_TRUE(pumpUntil([&] { return manager().isResReady(); }));
+    EXPECT_EQ(infoTargets().size(), 2u);
 }
 
 TEST_F(AppInfoLoopback, AHugeAnswerIsRefusedAndNotAskedAgain) {

@@ -225,7 +225,10 @@ TEST_F(CrossPromoTest, PagesNeverNavigateInsideTheView) {
     EXPECT_EQ(opener->opened().back(), "market://details?id=x");
     apps.onError("timed out", "https://maker.example/slow");
     apps.onNavigate("javascript:alert(1)");  // refused by the opener
+    apps.onNavigate("http://maker.example/plain");
+    apps.onNavigate("file:///etc/passwd");
     EXPECT_EQ(opener->opened().size(), 2u);
+    EXPECT_TRUE(traced("url refused (plain http)"));
     apps.onNavigate("about:blank#close");
     EXPECT_FALSE(apps.shown());
     EXPECT_EQ(apps.closes, 1);
