@@ -313,23 +313,34 @@ def park(x, y):
 
 
 def soon(x, y, k):
-    """A fenced plot waiting for its building: a crane, crates and a question mark."""
+    """A plot waiting for its building: a fenced site with a crane, or a big wrapped surprise box."""
     out = [rrect(x - 220, y - 30, 440, 40, 16, "#d7ccc8", st(5))]
-    for px in range(-200, 221, 50):
-        out.append(rect(x + px - 6, y - 90, 12, 80, "#ffb74d", st(3)))
-    out += [rect(x - 210, y - 80, 420, 14, "#ffe0b2", st(3)),
-            rect(x + 90 + (k % 2) * 10, y - 420, 24, 400, "#ffca28", st(5)),
-            rect(x - 120, y - 420, 300, 22, "#ffca28", st(5)),
-            path("M %s %s L %s %s" % (x - 90, y - 398, x - 90, y - 300), None, st(4, "#455a64")),
-            rrect(x - 116, y - 300, 52, 40, 6, "#8d6e63", st(4)),
-            rrect(x - 140, y - 110, 90, 80, 8, "#a1887f", st(4)),
-            ell(x - 10, y - 220, 70, 70, col(WHITE, 0.85), st(5)),
-            ]
+    if k % 2 == 0:
+        for px in range(-200, 221, 50):
+            out.append(rect(x + px - 6, y - 90, 12, 80, "#ffb74d", st(3)))
+        out += [rect(x - 210, y - 80, 420, 14, "#ffe0b2", st(3)),
+                rect(x + 90, y - 420, 24, 400, "#ffca28", st(5)),
+                rect(x - 120, y - 420, 300, 22, "#ffca28", st(5)),
+                path("M %s %s L %s %s" % (x - 90, y - 398, x - 90, y - 300), None, st(4, "#455a64")),
+                rrect(x - 116, y - 300, 52, 40, 6, "#8d6e63", st(4)),
+                rrect(x - 140, y - 110, 90, 80, 8, "#a1887f", st(4)),
+                ell(x - 10, y - 220, 70, 70, col(WHITE, 0.85), st(5))]
+    else:
+        box = ["#ab47bc", "#26a69a", "#ef5350"][k % 3]
+        out += [rrect(x - 150, y - 290, 300, 270, 18, box, st(6)),
+                rect(x - 24, y - 290, 48, 270, "#ffe066", st(4)),
+                rect(x - 150, y - 180, 300, 40, "#ffe066", st(4)),
+                ell(x - 50, y - 320, 50, 30, "#ffe066", st(5)), ell(x + 50, y - 320, 50, 30, "#ffe066", st(5)),
+                ell(x, y - 312, 20, 20, "#ffca28", st(5))]
+        out += [poly([(px + x, py + y - 420) for px, py in star_pts(5, 18, 8)], "#fff59d", st(3, "#f9a825"))
+                for x in (x - 190, x + 190)]
     return out
 
 
-def q_mark(x, y):
-    return txt("?", 96, "#7e57c2", [x - 60, y - 280, 120, 110])
+def q_mark(x, y, k):
+    if k % 2 == 0:
+        return txt("?", 96, "#7e57c2", [x - 60, y - 280, 120, 110])
+    return txt("?", 120, WHITE, [x - 60, y - 270, 120, 130])
 
 
 PLACE_ART = {1: town, 2: hospital, 3: school, 4: farm, 5: harbour, 6: castle, 7: airport, 8: market, 9: park}
@@ -474,7 +485,7 @@ for i in range(1, 15):
     spans = [span(1, shapes=art)]
     layers.append(layer("place %d" % i, *spans))
     if i not in PLACE_ART:
-        layers.append(layer("soon %d" % i, span(1, text=q_mark(x - 10, y + 60))))
+        layers.append(layer("soon %d" % i, span(1, text=q_mark(x - 10 if i % 2 == 0 else x, y + 60 if i % 2 == 0 else y + 20, i))))
 layers.append(layer("content", span(1, name="content", symbol="LumbrelMapContent")))
 for i in range(1, 15):
     x, y = PLACE_X[i - 1], PLACE_Y[i - 1]
