@@ -275,6 +275,7 @@ void Lumbrel::findClickTarget(rt::Container& copy, const rt::Point& q) {
     for (int i = 1; i <= PLACES; ++i) {
         if (!hit("s", i, false) && !hit("b", i, false) && !hit("d", i, true)) continue;
         if (i == mapIdx_) {
+            log(this, "own edition: GoGame");
             stopMap();
             dispatchEvent(rt::Event(GO_GAME, true));
             setVisible(false);
