@@ -65,8 +65,10 @@ void ExternalResManager::init(rt::Container& container) {
     // Subscribed before the view goes on screen (which starts the monitor),
     // so that the first report cannot be missed.
     auto monitor = NetworkMonitor::getInstance();
-    okId_ = monitor->listen(NetworkMonitor::NETWORK_OK, [this](rt::Event& e) { onNetworkOK(e); }, this);
-    monitor->listen(NetworkMonitor::NETWORK_CLOSE, [this](rt::Event&) { clearWait(); }, this);
+    okId_ = monitor->listen(
+        NetworkMonitor::NETWORK_OK, [this](rt::Event& e) { onNetworkOK(e); }, this);
+    monitor->listen(
+        NetworkMonitor::NETWORK_CLOSE, [this](rt::Event&) { clearWait(); }, this);
     curAppId_ = id.rfind("air.", 0) == 0 ? id.substr(4) : id;
     // The values come from our own descriptor; encoding them still keeps an
     // odd character from changing the query.
@@ -91,9 +93,11 @@ void ExternalResManager::requestInfo() {
     log(this, "request " + url);
     requests_.push_back(url);
     request_ = rt::Http::instance().get(url, rt::HttpFormat::Text, MAX_INFO_BYTES);
-    request_->listen(rt::HttpEvent::PROGRESS, [this](rt::Event& e) { onProgress(e); }, this);
+    request_->listen(
+        rt::HttpEvent::PROGRESS, [this](rt::Event& e) { onProgress(e); }, this);
     for (auto type : {rt::Event::COMPLETE, rt::HttpEvent::IO_ERROR, rt::HttpEvent::SECURITY_ERROR})
-        request_->listen(type, [this](rt::Event& e) { onInfoEnd(e); }, this);
+        request_->listen(
+            type, [this](rt::Event& e) { onInfoEnd(e); }, this);
 }
 
 void ExternalResManager::onProgress(rt::Event& e) {
@@ -174,9 +178,11 @@ void ExternalResManager::requestPackage() {
     log(this, "package " + url);
     requests_.push_back(url);
     request_ = rt::Http::instance().get(url, rt::HttpFormat::Binary, MAX_PACKAGE_BYTES);
-    request_->listen(rt::HttpEvent::PROGRESS, [this](rt::Event& e) { onProgress(e); }, this);
+    request_->listen(
+        rt::HttpEvent::PROGRESS, [this](rt::Event& e) { onProgress(e); }, this);
     for (auto type : {rt::Event::COMPLETE, rt::HttpEvent::IO_ERROR, rt::HttpEvent::SECURITY_ERROR})
-        request_->listen(type, [this](rt::Event& e) { onPackageEnd(e); }, this);
+        request_->listen(
+            type, [this](rt::Event& e) { onPackageEnd(e); }, this);
 }
 
 void ExternalResManager::onPackageEnd(rt::Event& e) {

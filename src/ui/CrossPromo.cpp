@@ -170,17 +170,16 @@ CrossPromo::CrossPromo() {
     btnCollection_->setMouseChildren(false);
     btnCollection_->gotoAndStop(1);
 
-    for (rt::DisplayObjectPtr btn : {std::static_pointer_cast<rt::DisplayObject>(btnRate_),
-                                     std::static_pointer_cast<rt::DisplayObject>(btnMore_),
-                                     std::static_pointer_cast<rt::DisplayObject>(btnPolicy_),
-                                     std::static_pointer_cast<rt::DisplayObject>(btnCollection_),
-                                     std::static_pointer_cast<rt::DisplayObject>(btnHome_),
-                                     std::static_pointer_cast<rt::DisplayObject>(btnMap_),
-                                     std::static_pointer_cast<rt::DisplayObject>(btnBack_)})
+    for (rt::DisplayObjectPtr btn :
+         {std::static_pointer_cast<rt::DisplayObject>(btnRate_), std::static_pointer_cast<rt::DisplayObject>(btnMore_),
+          std::static_pointer_cast<rt::DisplayObject>(btnPolicy_),
+          std::static_pointer_cast<rt::DisplayObject>(btnCollection_),
+          std::static_pointer_cast<rt::DisplayObject>(btnHome_), std::static_pointer_cast<rt::DisplayObject>(btnMap_),
+          std::static_pointer_cast<rt::DisplayObject>(btnBack_)})
         addChild(btn);
-    pins_ = {pin(btnRate_, true, true),        pin(btnMore_, true, true),  pin(btnPolicy_, true, true),
-             pin(btnCollection_, false, false), pin(btnHome_, false, false, true),
-             pin(btnMap_, false, false),        pin(btnBack_, false, false)};
+    pins_ = {pin(btnRate_, true, true),         pin(btnMore_, true, true),         pin(btnPolicy_, true, true),
+             pin(btnCollection_, false, false), pin(btnHome_, false, false, true), pin(btnMap_, false, false),
+             pin(btnBack_, false, false)};
     for (auto* btn : std::initializer_list<rt::DisplayObject*>{btnCollection_.get(), btnMap_.get(), btnBack_.get(),
                                                                btnPolicy_.get(), btnMore_.get(), btnHome_.get()})
         btn->setVisible(false);
@@ -190,8 +189,7 @@ CrossPromo::CrossPromo() {
     MouseTouch::addEventListener(btnBack_.get(), rt::PointerEvent::CLICK, this, &CrossPromo::onBackClick);
     MouseTouch::addEventListener(btnMore_.get(), rt::PointerEvent::CLICK, this, &CrossPromo::onMoreClick);
     MouseTouch::addEventListener(btnPolicy_.get(), rt::PointerEvent::CLICK, this, &CrossPromo::onPolicyClick);
-    MouseTouch::addEventListener(btnCollection_.get(), rt::PointerEvent::CLICK, this,
-                                 &CrossPromo::onCollectionClick);
+    MouseTouch::addEventListener(btnCollection_.get(), rt::PointerEvent::CLICK, this, &CrossPromo::onCollectionClick);
     MouseTouch::addEventListener(btnHome_.get(), rt::PointerEvent::CLICK, this, &CrossPromo::onHomeClick);
 
     cpItemsLayer_ = std::make_shared<rt::Sprite>();

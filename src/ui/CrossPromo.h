@@ -25,8 +25,8 @@ public:
     static constexpr double BUTTON_X = 110;  // design point of both corner buttons
     static constexpr double BUTTON_Y = 100;
     static constexpr double BUTTON_RADIUS = 62;
-    static constexpr double TILE = 200;         // a tile's height in design units
-    static constexpr double COLUMN_X = 120;     // the tiles' centre from the left edge
+    static constexpr double TILE = 200;                    // a tile's height in design units
+    static constexpr double COLUMN_X = 120;                // the tiles' centre from the left edge
     static constexpr const char* BACK = "CrossPromoBack";  // not bubbling
     static constexpr const char* BACK2MAIN = "Back2Main";  // bubbling
     static constexpr const char* PRIVACY_PAGE = "/app-privacy1.html";

@@ -57,9 +57,11 @@ KelvoAds::KelvoAds() {
 
     android_ = vo::GameData::isAndroid();
     btnDownload_->setVisible(android_);
-    MouseTouch::listen(btnClose_.get(), rt::PointerEvent::CLICK, [this](rt::Event&) { close(); }, this);
+    MouseTouch::listen(
+        btnClose_.get(), rt::PointerEvent::CLICK, [this](rt::Event&) { close(); }, this);
     rt::EventDispatcher* storeButton = android_ ? btnDownload_.get() : picHolder_.get();
-    MouseTouch::listen(storeButton, rt::PointerEvent::CLICK, [this](rt::Event&) { openStore(); }, this);
+    MouseTouch::listen(
+        storeButton, rt::PointerEvent::CLICK, [this](rt::Event&) { openStore(); }, this);
 
     // Shuffled once a run.
     for (size_t i = 0; i < KelvoAdsConfig::config().size(); ++i) order_.push_back(i);

@@ -21,7 +21,6 @@ namespace ui {
 
 namespace {
 
-
 std::string iosPage(const char* slug, const char* id) {
     return std::string("https://apps.apple.com/us/app/") + slug + "/id" + id;
 }
@@ -67,7 +66,8 @@ void Lumbrel::init(int editionId, const std::string& channel) {
     if (load_) return;
     mapIdx_ = editionId;
     load_ = rt::Packages::load(PACKAGE);
-    load_->listen(rt::Event::COMPLETE, [this](rt::Event&) { onLoaded(); }, this);
+    load_->listen(
+        rt::Event::COMPLETE, [this](rt::Event&) { onLoaded(); }, this);
 }
 
 void Lumbrel::onLoaded() {
@@ -101,7 +101,8 @@ void Lumbrel::onLoaded() {
         }
     }
     if (auto* container = dynamic_cast<rt::Container*>(btnBack_.get())) container->setMouseChildren(false);
-    MouseTouch::listen(btnBack_.get(), rt::PointerEvent::CLICK, [this](rt::Event&) { close(); }, this);
+    MouseTouch::listen(
+        btnBack_.get(), rt::PointerEvent::CLICK, [this](rt::Event&) { close(); }, this);
     eachContentClip([](rt::DisplayObject& clip) { static_cast<rt::MovieClip&>(clip).stop(); });
 }
 
@@ -203,9 +204,10 @@ void Lumbrel::onPress(rt::Event& e, rt::Container* copy) {
         core::Ticker::getInstance().addListener(&Lumbrel::onTick, this);
     }
     if (!moveId_ && stage()) {
-        moveId_ = MouseTouch::listen(stage(), rt::PointerEvent::MOUSE_MOVE, [this](rt::Event& ev) { onMove(ev); }, this);
-        releaseId_ =
-            MouseTouch::listen(stage(), rt::PointerEvent::MOUSE_UP, [this](rt::Event& ev) { onRelease(ev); }, this);
+        moveId_ = MouseTouch::listen(
+            stage(), rt::PointerEvent::MOUSE_MOVE, [this](rt::Event& ev) { onMove(ev); }, this);
+        releaseId_ = MouseTouch::listen(
+            stage(), rt::PointerEvent::MOUSE_UP, [this](rt::Event& ev) { onRelease(ev); }, this);
     }
 }
 

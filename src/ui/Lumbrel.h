@@ -23,7 +23,7 @@ public:
                          ID_JORVEL = 7, ID_VIMSY = 8;
     static constexpr int PLACES = 14;
     static constexpr double MAP_WIDTH = 8130;
-    static constexpr double MAX_SPEED = 10;  // pixels per millisecond, either way
+    static constexpr double MAX_SPEED = 10;           // pixels per millisecond, either way
     static constexpr const char* GO_GAME = "GoGame";  // bubbling
     static constexpr const char* PACKAGE = "map";
     static constexpr const char* ROOT_SYMBOL = "LumbrelMap";

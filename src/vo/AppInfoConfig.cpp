@@ -43,12 +43,18 @@ std::optional<AppInfoConfig> AppInfoConfig::read(const nlohmann::json& answer, s
     AppInfoConfig config;
     for (const char* key : {"movies", "movieSetting", "covers", "apps", "parentMessage", "rate"}) {
         auto value = kept(answer, key);
-        if (std::string(key) == "movies") config.movies = value;
-        else if (std::string(key) == "movieSetting") config.movieSetting = value;
-        else if (std::string(key) == "covers") config.covers = value;
-        else if (std::string(key) == "apps") config.apps = value;
-        else if (std::string(key) == "parentMessage") config.parentMessage = value;
-        else config.rate = value;
+        if (std::string(key) == "movies")
+            config.movies = value;
+        else if (std::string(key) == "movieSetting")
+            config.movieSetting = value;
+        else if (std::string(key) == "covers")
+            config.covers = value;
+        else if (std::string(key) == "apps")
+            config.apps = value;
+        else if (std::string(key) == "parentMessage")
+            config.parentMessage = value;
+        else
+            config.rate = value;
     }
 
     std::string why;

@@ -13,8 +13,8 @@ namespace vo {
 // section's lists, which are kept as they came.
 struct AppInfoConfig {
     static constexpr size_t MAX_THUMBS = 64;
-    static constexpr size_t MAX_NAME = 200;   // ids and view names
-    static constexpr size_t MAX_URL = 2048;   // links and the package address
+    static constexpr size_t MAX_NAME = 200;  // ids and view names
+    static constexpr size_t MAX_URL = 2048;  // links and the package address
 
     std::vector<CrossPromoThumb> thumbs;
     std::string resURL;  // empty when the answer had no usable one

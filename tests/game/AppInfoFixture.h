@@ -36,8 +36,7 @@ inline std::string packageJson(int pictures = 3) {
     std::string children;
     for (int i = 0; i < pictures; ++i) {
         if (i) children += ",";
-        children += R"({"name":"pic)" + std::to_string(i) +
-                    R"(","spans":[{"from":1,"name":"pic)" + std::to_string(i) +
+        children += R"({"name":"pic)" + std::to_string(i) + R"(","spans":[{"from":1,"name":"pic)" + std::to_string(i) +
                     R"(","shapes":[{"type":"ellipse","rx":90,"ry":90,"fill":"#ff8800"}]}]})";
     }
     return R"({"symbols":{"CrossPromoRes":{"layers":[)" + children + "]}}}";

@@ -70,8 +70,8 @@ TEST_F(AppInfoLoopback, APackageOnAnotherHostIsRefusedAndNeverAsked) {
     std::string info = server.defaultAppInfo();
     // The same port on "localhost" is another host name than 127.0.0.1.
     std::string elsewhere = "http://localhost:" + std::to_string(other.port()) + "/cp.json";
-    info.replace(info.find(server.base() + MakerStandIn::PACKAGE),
-                 (server.base() + MakerStandIn::PACKAGE).size(), elsewhere);
+    info.replace(info.find(server.base() + MakerStandIn::PACKAGE), (server.base() + MakerStandIn::PACKAGE).size(),
+                 elsewhere);
     server.answer(MakerStandIn::APP_INFO, info);
     manager().init(*root);
     ASSERT_TRUE(pumpUntil([&] { return count("package refused") == 1; })) << rt::Trace::lines().back();

@@ -155,8 +155,8 @@ TEST_F(AppInfoRequest, BadAnswersLeaveTheColumnEmptyOrPartial) {
     } cases[] = {
         {"[1,2,3]", 0, false, "not a JSON object"},
         {R"({"thumbs":{},"info":{},"resURL":"https://maker.example/res/cp.json"})", 0, false, "thumbs is not an array"},
-        {R"({"thumbs":[{"id":"t0","view":"pic0"}],"info":[],"resURL":"https://maker.example/res/cp.json"})", 0,
-         false, "info is not an object"},
+        {R"({"thumbs":[{"id":"t0","view":"pic0"}],"info":[],"resURL":"https://maker.example/res/cp.json"})", 0, false,
+         "info is not an object"},
         {R"({"thumbs":[{"id":"t0","view":"pic0"}],"info":{"t0":{"link":"https://s.example/a"}}})", 1, false,
          "no resURL"},
         {R"({"thumbs":[],"info":{},"resURL":"https://maker.example/res/cp.json"})", 0, false, "no tiles"},
@@ -201,7 +201,8 @@ TEST_F(AppInfoRequest, BadPackagesAreRefusedWithATraceAndNotAskedAgain) {
         {R"({"symbols":{"CrossPromoRes":{"layers":[{"spans":[{"from":1,"shapes":[{"type":"star"}]}]}]}}})",
          "package refused"},
         {R"({"symbols":{"Other":{}}})", "has no CrossPromoRes"},
-        {R"({"pad":")" + std::string(ExternalResManager::MAX_PACKAGE_BYTES, 'x') + "\"}", "package refused: body larger than"},
+        {R"({"pad":")" + std::string(ExternalResManager::MAX_PACKAGE_BYTES, 'x') + "\"}",
+         "package refused: body larger than"},
     };
     for (auto& c : cases) {
         ExternalResManager::resetInstance();

@@ -165,10 +165,11 @@ TEST_F(CrossPromoTest, TheModesShowTheirButtons) {
     EXPECT_TRUE(promo->rateVisible());
     EXPECT_FALSE(promo->moreVisible() || promo->mapVisible() || promo->backVisible() || promo->homeVisible());
     EXPECT_FALSE(promo->btnPolicy()->visible() || promo->btnCollection()->visible());
-    Row rows[] = {{"game", false, false, true, false, false},   {"start", true, true, false, false, true},
-                  {"game", false, false, true, false, false},   {"hideMapAndBack", false, false, false, false, false},
-                  {"showBack false", false, false, false, true, false}, {"showBack true", false, false, true, false, false},
-                  {"hideBack false", false, false, true, true, false},  {"hideBack true", false, false, true, false, false}};
+    Row rows[] = {
+        {"game", false, false, true, false, false},           {"start", true, true, false, false, true},
+        {"game", false, false, true, false, false},           {"hideMapAndBack", false, false, false, false, false},
+        {"showBack false", false, false, false, true, false}, {"showBack true", false, false, true, false, false},
+        {"hideBack false", false, false, true, true, false},  {"hideBack true", false, false, true, false, false}};
     for (auto& r : rows) {
         std::string call = r.call;
         if (call == "game") promo->setAsGame(true);
@@ -213,7 +214,8 @@ TEST_F(CrossPromoTest, PagesNeverNavigateInsideTheView) {
     ASSERT_EQ(made.size(), 1u);
     auto& apps = *made[0];
     ASSERT_EQ(apps.loads.size(), 1u);
-    EXPECT_EQ(apps.loads[0], std::string(kServer) + "/appresource/pages/moreapps.html#id=com.vornaska.apps.lumbreljorvel");
+    EXPECT_EQ(apps.loads[0],
+              std::string(kServer) + "/appresource/pages/moreapps.html#id=com.vornaska.apps.lumbreljorvel");
     EXPECT_TRUE(traced("[LOG]more app"));
     EXPECT_TRUE(apps.shown());
     EXPECT_EQ(apps.shownAt, (rt::Rect{0, 0, 1920, 1080}));
