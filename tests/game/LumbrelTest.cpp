@@ -7,6 +7,7 @@
 #include "controller/sound/SoundCtrller.h"
 #include "rt/assets/Packages.h"
 #include "rt/audio/FakeAudio.h"
+#include "rt/ext/Extension.h"
 #include "rt/input/PointerEvent.h"
 #include "rt/input/PointerInput.h"
 #include "rt/timeline/MovieClip.h"
@@ -239,6 +240,39 @@ TEST_F(LumbrelTest, ClosingAndOpeningAgainKeepsThePlaceAndRestartsThePulses) {
     EXPECT_TRUE(firstClip->isPlaying());
     frame(300);
     EXPECT_GT(map->mapA()->getChildByName("s3")->scaleX(), 1.0);
+}
+
+TEST_F(LumbrelTest, WithTheHuaweiChannelTheStoreExtensionGetsTheAndroidLink) {
+    auto extensions = std::make_shared<rt::FakeExtensions>();
+    auto ext = extensions->add(Lumbrel::HUAWEI_EXTENSION);
+    rt::Extensions::install(extensions);
+    auto map = open("Apple iOS", "huawei");
+    tap(centre(*map, "s2"));
+    ASSERT_EQ(ext->calls().size(), 1u);
+    EXPECT_EQ(ext->calls()[0].name, "gotoMarket");
+    ASSERT_EQ(ext->calls()[0].args.size(), 1u);
+    EXPECT_EQ(ext->calls()[0].args[0], "market://details?id=com.vornaska.apps.lumbrelmarvu.huawei");
+    EXPECT_TRUE(opener->opened().empty());
+    rt::Extensions::install(nullptr);
+    tap(centre(*map, "s3"));  // without the extension nothing opens
+    EXPECT_TRUE(opener->opened().empty());
+    EXPECT_TRUE(traced("no store-channel extension"));
+}
+
+TEST_F(LumbrelTest, ALaterOpeningFollowsANewScreenHeightInScaleAndHeightOnly) {
+    auto map = open("Android Linux");
+    map->close();
+    stage->setSize(1920, 1200);
+    controller::ScreenSolution::getInstance().update(1920, 1200);
+    map->show();
+    double s = 1200.0 / 1080;
+    EXPECT_NEAR(map->mapA()->scaleX(), s, 1e-12);
+    EXPECT_NEAR(map->mapB()->scaleY(), s, 1e-12);
+    EXPECT_NEAR(map->btnBack()->scaleX(), s, 1e-12);
+    EXPECT_NEAR(map->btnBack()->y(), 98 * s, 1e-9);
+    EXPECT_NEAR(map->mapA()->y(), 0, 1e-9);
+    EXPECT_DOUBLE_EQ(map->mapA()->x(), -100);  // kept from the first opening
+    EXPECT_DOUBLE_EQ(map->maxX(), -100);
 }
 
 }  // namespace
