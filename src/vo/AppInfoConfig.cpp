@@ -41,21 +41,12 @@ std::optional<AppInfoConfig> AppInfoConfig::read(const nlohmann::json& answer, s
         return std::nullopt;
     }
     AppInfoConfig config;
-    for (const char* key : {"movies", "movieSetting", "covers", "apps", "parentMessage", "rate"}) {
-        auto value = kept(answer, key);
-        if (std::string(key) == "movies")
-            config.movies = value;
-        else if (std::string(key) == "movieSetting")
-            config.movieSetting = value;
-        else if (std::string(key) == "covers")
-            config.covers = value;
-        else if (std::string(key) == "apps")
-            config.apps = value;
-        else if (std::string(key) == "parentMessage")
-            config.parentMessage = value;
-        else
-            config.rate = value;
-    }
+    config.movies = kept(answer, "movies");
+    config.movieSetting = kept(answer, "movieSetting");
+    config.covers = kept(answer, "covers");
+    config.apps = kept(answer, "apps");
+    config.parentMessage = kept(answer, "parentMessage");
+    config.rate = kept(answer, "rate");
 
     std::string why;
     if (auto url = text(answer, "resURL", MAX_URL, why))
