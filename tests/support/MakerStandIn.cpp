@@ -1,6 +1,12 @@
 #include "MakerStandIn.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#ifndef STANDIN_DATA_DIR
+#define STANDIN_DATA_DIR TEST_DATA_DIR "/standin"
+#endif
 
 namespace testsupport {
 
@@ -10,13 +16,30 @@ std::string MakerStandIn::defaultConfig() {
 }
 
 std::string MakerStandIn::defaultAppInfo() const {
-    return R"({"thumbs":[],"info":{},"resURL":")" + base() + R"(/appresource/crosspromo.zip","movies":[]})";
+    static const char* names[] = {"town", "hospital", "school", "farm", "harbour", "castle", "airport"};
+    std::string thumbs, info;
+    for (int i = 0; i < 7; ++i) {
+        std::string id = std::to_string(101 + i);
+        if (i) thumbs += ",", info += ",";
+        thumbs += R"({"id":")" + id + R"(","view":"icon_)" + names[i] + R"("})";
+        info += "\"" + id + R"(":{"link":"https://apps.example/sibling/)" + names[i] + "\"}";
+    }
+    return R"({"thumbs":[)" + thumbs + R"(],"info":{)" + info + R"(},"resURL":")" + base() + PACKAGE +
+           R"(","movies":[]})";
+}
+
+std::string MakerStandIn::defaultPackage() {
+    std::ifstream in(std::string(STANDIN_DATA_DIR) + "/crosspromo.json", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 MakerStandIn::MakerStandIn(int port) : server_(port) {
     bodies_[CONFIG] = defaultConfig();
     bodies_[ROOT] = "ok";
     bodies_[APP_INFO] = defaultAppInfo();
+    bodies_[PACKAGE] = defaultPackage();
     bodies_[PRIVACY] = "<html><body><h1>Privacy</h1><p>Stand-in page.</p></body></html>";
     bodies_[MORE_APPS] = "<html><body><h1>More apps</h1><p>Stand-in page.</p></body></html>";
     for (auto& [path, body] : bodies_) server_.answer(path, 200, body);

@@ -28,12 +28,15 @@ public:
     static constexpr const char* APP_INFO = "/appinfo/getinfo/";
     static constexpr const char* PRIVACY = "/app-privacy1.html";
     static constexpr const char* MORE_APPS = "/appresource/pages/moreapps.html";
+    // The tiles' pictures, an art document (tests/data/standin/crosspromo.json).
+    static constexpr const char* PACKAGE = "/appresource/crosspromo.json";
 
     // The ad configuration served unless told otherwise: every identifier
     // key of the ad network, and three ad-free first launches.
     static std::string defaultConfig();
-    // The app information: no tiles, no cartoons, a package address on this server.
+    // The app information: seven tiles, no cartoons, their package on this server.
     std::string defaultAppInfo() const;
+    static std::string defaultPackage();
 
     // port 0: a free one chosen by the system.
     explicit MakerStandIn(int port = 0);

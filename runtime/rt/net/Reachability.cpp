@@ -20,15 +20,28 @@ void Reachability::install(std::shared_ptr<Reachability> reachability) {
     current() = reachability ? std::move(reachability) : std::make_shared<CurlReachability>();
 }
 
+namespace {
+int& awaiting() {
+    static int n = 0;
+    return n;
+}
+}  // namespace
+
+int ReachabilityMonitor::awaitingFirstReport() {
+    return awaiting();
+}
+
 void ReachabilityMonitor::start() {
     if (running_) return;
     running_ = true;
     known_ = false;
+    ++awaiting();
     begin(++run_);
 }
 
 void ReachabilityMonitor::stop() {
     if (!running_) return;
+    if (!known_) --awaiting();
     running_ = false;
     ++run_;
     end();
@@ -37,6 +50,7 @@ void ReachabilityMonitor::stop() {
 void ReachabilityMonitor::report(uint64_t run, bool available) {
     if (!running_ || run != run_) return;
     if (known_ && available == available_) return;
+    if (!known_) --awaiting();
     known_ = true;
     available_ = available;
     ReachabilityEvent e(available);

@@ -32,6 +32,8 @@ public:
     bool running() const { return running_; }
     // What was last reported; false before the first report.
     bool available() const { return available_; }
+    // Running monitors that have not reported yet (main thread).
+    static int awaitingFirstReport();
 
 protected:
     // Backends start and end probing for one run; end() is also called from

@@ -14,6 +14,7 @@
 #include "rt/ext/Extension.h"
 #include "rt/input/PointerInput.h"
 #include "rt/net/Http.h"
+#include "rt/net/Reachability.h"
 #include "rt/platform/headless/SceneQuery.h"
 #include "rt/render/Renderer.h"
 #include "rt/time/Clock.h"
@@ -177,10 +178,11 @@ HeadlessRunner::Outcome HeadlessRunner::awaitNetwork(std::string& why) {
     auto start = std::chrono::steady_clock::now();
     for (;;) {
         MainQueue::drain();
-        if (HttpRequest::unfinished() == 0) return Ok;
+        if (HttpRequest::unfinished() == 0 && ReachabilityMonitor::awaitingFirstReport() == 0) return Ok;
         if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(kLimitMs)) {
-            why = std::to_string(HttpRequest::unfinished()) + " request(s) still unanswered after " +
-                  std::to_string(kLimitMs / 1000) + " s";
+            why = std::to_string(HttpRequest::unfinished()) + " request(s) and " +
+                  std::to_string(ReachabilityMonitor::awaitingFirstReport()) +
+                  " reachability test(s) still unanswered after " + std::to_string(kLimitMs / 1000) + " s";
             return Failed;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
