@@ -5,8 +5,10 @@
 // dragged at once. Input goes through the runtime's pointer input (as the
 // scenario steps do), the virtual clock moves by the frame interval (as the
 // headless runner moves it), and every frame that changed something is drawn
-// in full, as the window draws it. Every frame is counted and timed (advance
-// + draw, steady clock); scene entries are reported apart.
+// as the window draws it: only its changed rectangles, or the whole screen
+// when much changed (GAME_SCENES_WHOLE=1: every changed frame whole). Every
+// frame is counted and timed (advance + draw, steady clock); scene entries are
+// reported apart.
 //
 //   build-dir/bench/game_scenes    (prints a table per scene and case)
 
@@ -34,6 +36,7 @@
 #include "rt/display/Bitmap.h"
 #include "rt/display/Stage.h"
 #include "rt/frame/FrameLoop.h"
+#include "rt/frame/ScreenUpdate.h"
 #include "rt/input/PointerInput.h"
 #include "rt/net/FakeHttp.h"
 #include "rt/net/Http.h"
@@ -78,6 +81,7 @@ struct Series {
     enum Kind { Case, Entry, Other } kind = Case;
     std::vector<double> ms;
     int drawn = 0;
+    int partial = 0;  // of them drawn in part: only the changed rectangles
 
     double at(double q) const {
         std::vector<double> s = ms;
@@ -106,6 +110,7 @@ public:
     Game(std::shared_ptr<rt::VirtualClock> clock, const std::shared_ptr<rt::DisplayObject>& root)
         : clock_(std::move(clock)), runner_(stage_, loop_, input_, clock_, ".") {
         stage_.setFrameRate(kFps);
+        update_.setPartial(!std::getenv("GAME_SCENES_WHOLE"));
         rt::PointerInput::setTouchSupported(true);
         input_.setMode(rt::PointerInput::Mode::Touch);
         stage_.addChildAt(root, 0);
@@ -116,10 +121,11 @@ public:
             input_.deliver();
         });
         loop_.setDrawHook([this] {
-            bool drew = drawAsWindow();
+            rt::ScreenUpdate::Result drew = update_.update(stage_);
             if (!series_.empty()) {
                 series_.back().ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start_).count());
-                series_.back().drawn += drew;
+                series_.back().drawn += drew.drawn;
+                series_.back().partial += drew.drawn && !drew.whole;
                 if (series_.back().ms.size() == kShotFrame) shoot(series_.back());
             }
         });
@@ -132,7 +138,7 @@ public:
 
     // The frames from here on belong to this scene and case.
     void begin(std::string scene, std::string what, Series::Kind kind = Series::Case) {
-        series_.push_back({std::move(scene), std::move(what), kind, {}, 0});
+        series_.push_back({std::move(scene), std::move(what), kind, {}, 0, 0});
     }
     const std::vector<Series>& series() const { return series_; }
 
@@ -308,17 +314,7 @@ private:
         std::string name = s.scene + " " + s.what;
         for (char& c : name)
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        screen_.savePng(std::string(dir) + "/" + name + ".png");
-    }
-
-    // The window's present(): nothing when nothing changed, else the whole
-    // stage into the screen bitmap.
-    bool drawAsWindow() {
-        uint64_t change = rt::DisplayObject::changeCount();
-        if (change == drawnChange_) return false;
-        rt::Renderer::shared().renderStage(stage_, screen_);
-        drawnChange_ = rt::DisplayObject::changeCount();
-        return true;
+        if (update_.screen()) update_.screen()->savePng(std::string(dir) + "/" + name + ".png");
     }
 
     std::shared_ptr<rt::VirtualClock> clock_;
@@ -326,8 +322,9 @@ private:
     rt::PointerInput input_{stage_};
     rt::FrameLoop loop_{stage_};
     rt::HeadlessRunner runner_;
-    rt::BitmapData screen_{kW, kH};
-    uint64_t drawnChange_ = ~uint64_t(0);
+    // The window's drawing: nothing when nothing changed, else what changed
+    // into the screen bitmap (showing it is not timed).
+    rt::ScreenUpdate update_;
     Clock::time_point start_;
     std::vector<Series> series_;
     rt::DisplayObject* root_ = nullptr;
@@ -427,11 +424,13 @@ int main() {
         }
 
         // The table.
-        long frames = 0, drawn = 0;
-        for (const Series& s : game.series()) frames += long(s.ms.size()), drawn += s.drawn;
-        std::printf("game scenes at %dx%d, %d fps, one thread, every changed frame drawn in full: %ld frames, %ld drawn\n",
-                    kW, kH, kFps, frames, drawn);
-        std::printf("\n%-17s %-32s %6s %6s %8s %8s %8s\n", "scene", "case", "frames", "drawn", "median", "p95",
+        long frames = 0, drawn = 0, partial = 0;
+        for (const Series& s : game.series()) frames += long(s.ms.size()), drawn += s.drawn, partial += s.partial;
+        std::printf("game scenes at %dx%d, %d fps, one thread, every changed frame drawn as the window draws it "
+                    "(%s): %ld frames, %ld drawn, %ld of them in part\n",
+                    kW, kH, kFps, std::getenv("GAME_SCENES_WHOLE") ? "whole" : "the changed rectangles", frames,
+                    drawn, partial);
+        std::printf("\n%-17s %-32s %6s %6s %5s %8s %8s %8s\n", "scene", "case", "frames", "drawn", "part", "median", "p95",
                     "worst");
         bool medianOk = true, worstOk = true, entryOk = true;
         for (const Series& s : game.series()) {
@@ -439,28 +438,28 @@ int main() {
             double median = s.at(0.5), worst = s.worst();
             medianOk = medianOk && median < kMedianGoalMs;
             worstOk = worstOk && worst < kWorstGoalMs;
-            std::printf("%-17s %-32s %6zu %6d %8.2f %8.2f %8.2f   %s %s\n", s.scene.c_str(), s.what.c_str(), s.ms.size(),
-                        s.drawn, median, s.at(0.95), worst, median < kMedianGoalMs ? "" : "median",
+            std::printf("%-17s %-32s %6zu %6d %5d %8.2f %8.2f %8.2f   %s %s\n", s.scene.c_str(), s.what.c_str(),
+                        s.ms.size(), s.drawn, s.partial, median, s.at(0.95), worst, median < kMedianGoalMs ? "" : "median",
                         worst < kWorstGoalMs ? "" : "worst");
         }
         std::printf("%-50s goals: median under %.0f ms %s, worst under %.0f ms %s\n", "", kMedianGoalMs,
                     verdict(medianOk), kWorstGoalMs, verdict(worstOk));
 
-        std::printf("\n%-17s %-32s %6s %6s %8s %8s %8s\n", "entry", "", "frames", "drawn", "median", "p95", "worst");
+        std::printf("\n%-17s %-32s %6s %6s %5s %8s %8s %8s\n", "entry", "", "frames", "drawn", "part", "median", "p95", "worst");
         for (const Series& s : game.series()) {
             if (s.kind != Series::Entry) continue;
             entryOk = entryOk && s.worst() <= kEntryGoalMs;
-            std::printf("%-17s %-32s %6zu %6d %8.2f %8.2f %8.2f   %s\n", s.scene.c_str(), s.what.c_str(), s.ms.size(),
-                        s.drawn, s.at(0.5), s.at(0.95), s.worst(), s.worst() <= kEntryGoalMs ? "" : "over 33 ms");
+            std::printf("%-17s %-32s %6zu %6d %5d %8.2f %8.2f %8.2f   %s\n", s.scene.c_str(), s.what.c_str(),
+                        s.ms.size(), s.drawn, s.partial, s.at(0.5), s.at(0.95), s.worst(), s.worst() <= kEntryGoalMs ? "" : "over 33 ms");
         }
         std::printf("%-50s goal: no entry frame over %.0f ms %s\n", "", kEntryGoalMs, verdict(entryOk));
 
-        std::printf("\n%-17s %-32s %6s %6s %8s %8s %8s\n", "other frames", "", "frames", "drawn", "median", "p95",
+        std::printf("\n%-17s %-32s %6s %6s %5s %8s %8s %8s\n", "other frames", "", "frames", "drawn", "part", "median", "p95",
                     "worst");
         for (const Series& s : game.series()) {
             if (s.kind != Series::Other) continue;
-            std::printf("%-17s %-32s %6zu %6d %8.2f %8.2f %8.2f\n", s.scene.c_str(), s.what.c_str(), s.ms.size(), s.drawn,
-                        s.at(0.5), s.at(0.95), s.worst());
+            std::printf("%-17s %-32s %6zu %6d %5d %8.2f %8.2f %8.2f\n", s.scene.c_str(), s.what.c_str(), s.ms.size(),
+                        s.drawn, s.partial, s.at(0.5), s.at(0.95), s.worst());
         }
 
         std::printf("\npeak memory after");

@@ -81,6 +81,7 @@ void registerGameClasses() {
     registerPersonClasses();
     registerPanelClasses();
     registerWorldClasses();
+    registerEgyptClasses();
     registerHallToyClasses();
     registerHallMachineClasses();
     registerHallSeatClasses();
@@ -88,6 +89,8 @@ void registerGameClasses() {
     registerHatClasses();
     registerWaterClasses();
     registerCoffeeClasses();
+    registerAmazonClasses();
+    registerAntarcticClasses();
 }
 
 }  // namespace game

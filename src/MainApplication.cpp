@@ -152,7 +152,9 @@ void MainApplication::onStartComplete(rt::Event&) {
     auto game = GameApp::getInstance();
     game->setName("gameApp");
     setCurrent(game, game.get());
-    // Below the start screen; it builds itself on its first arrival.
+    // Below the start screen, unseen until the fade has darkened the screen;
+    // it builds itself on its first arrival and paints its scene meanwhile.
+    game->setVisible(false);
     screenContainer_->addChildAt(game, 0);
     mask_ = std::make_shared<MaskDark>(leaving, game);
     mask_->addEventListener(MaskController::MASK_COMPLETE, this, &MainApplication::onMaskComplete);

@@ -8,11 +8,14 @@
 #include "SceneScroller.h"
 #include "ZhuanChang.h"
 #include "controller/GDTController.h"
+#include "controller/ScreenSolution.h"
 #include "controller/sound/SoundCtrller.h"
 #include "events/ExEvent.h"
 #include "rt/anim/Ease.h"
 #include "rt/anim/Tween.h"
+#include "rt/display/Stage.h"
 #include "rt/registry/ClassRegistry.h"
+#include "rt/render/Renderer.h"
 #include "ui/CrossPromo.h"
 #include "ui/Store.h"
 #include "ui/TreasureMap.h"
@@ -22,6 +25,7 @@
 #include "ui/base/PersonPanel.h"
 #include "vo/GameData.h"
 #include "vo/PersonInDoorData.h"
+#include "vo/SceneItemInfo.h"
 
 SceneChanger::SceneChanger(GameApp& game) : game_(game) {}
 
@@ -100,6 +104,13 @@ bool SceneChanger::enterStore(const vo::EnterStoreData& data) {
     stopCover();
     covering_ = true;
     game_.applyInput();
+    releaseStep_ = 0;
+    prepared_ = false;
+    warmStep_ = 0;
+    if (!preparing_) {
+        preparing_ = true;
+        game_.addEventListener(rt::Event::ENTER_FRAME, this, &SceneChanger::onPrepareFrame);
+    }
     auto& darkLayer = game_.darkLayer;
     auto& zhuanChang = game_.zhuanChang;
     if (!isBoat) {
@@ -131,7 +142,114 @@ void SceneChanger::onZhuanChangComplete(rt::Event&) {
     switchScene(nextStore);
 }
 
+void SceneChanger::onPrepareFrame(rt::Event&) {
+    if (!isEnterStoreStarted) {
+        stopPreparing();
+        return;
+    }
+    if (!isBoat) {
+        // The flight's sky hides the screen once it has faded in; before
+        // that the scene being left is still seen.
+        const auto& cover = *game_.zhuanChang;
+        if (!cover.visible() || cover.alpha() < 1) return;
+        // Letting go of the scene being left costs a frame's time a step,
+        // and the flight's pictures are made again in the frames after.
+        if (releaseStep_ < RELEASE_STEPS + SETTLE_FRAMES) {
+            releaseStep();
+            return;
+        }
+    }
+    if (prepared_ && warmStep_ >= 2 * WARM_BANDS) return;
+    ui::base::BaseFloor* floor = nullptr;
+    rt::DisplayObject* layer = nullptr;
+    double x = 0;
+    if (nextStore.empty()) {
+        floor = game_.hallFloor().get();
+        layer = game_.view.get();
+        x = floor ? floor->x() : 0;
+    } else {
+        floor = worldToEnter(nextStore);
+        layer = game_.storeLayer.get();
+        x = worldX(nextStore);
+    }
+    if (!floor) {
+        prepared_ = true;
+        warmStep_ = 2 * WARM_BANDS;
+        return;
+    }
+    if (!prepared_) {
+        auto& screen = controller::ScreenSolution::getInstance();
+        const double left = screen.getTopLeft(layer).x - x;
+        const double right = screen.getBottomRight(layer).x - x;
+        // Under the boat's fade the scene being left is still seen and keeps
+        // its pixels: only the screen of the next one is painted.
+        prepared_ = isBoat ? floor->prepareView(left, right, BOAT_PREPARE_BITMAPS, false)
+                           : floor->prepareView(left, right, PREPARE_BITMAPS);
+        return;
+    }
+    // A floor entered before has its items: its pictures can be made now.
+    if (floor->isSetUp())
+        warmPictures(*floor, *layer, x);
+    else
+        warmStep_ = 2 * WARM_BANDS;
+}
+
+void SceneChanger::warmPictures(ui::base::BaseFloor& floor, const rt::DisplayObject& layer, double x) {
+    auto* stage = game_.stage();
+    if (!stage || stage->stageWidth() <= 0 || stage->stageHeight() <= 0) {
+        warmStep_ = 2 * WARM_BANDS;
+        return;
+    }
+    const int band = (stage->stageHeight() + WARM_BANDS - 1) / WARM_BANDS;
+    if (!warmTarget_) warmTarget_ = std::make_unique<rt::BitmapData>(stage->stageWidth(), band);
+    // Where the floor will stand on the stage, moved up by whole bands so
+    // each picture meets the same pixel grid as on the screen.
+    const int k = warmStep_ % WARM_BANDS;
+    const rt::Matrix m = rt::Matrix::translation(x, floor.y())
+                             .then(layer.concatenatedMatrix())
+                             .then(rt::Matrix::translation(0, -double(k) * band));
+    rt::Renderer::shared().renderBranch(floor, m, *warmTarget_, false);
+    if (++warmStep_ == 2 * WARM_BANDS) warmTarget_.reset();
+}
+
+void SceneChanger::stopPreparing() {
+    if (!preparing_) return;
+    preparing_ = false;
+    warmTarget_.reset();
+    game_.removeEventListener(rt::Event::ENTER_FRAME, this, &SceneChanger::onPrepareFrame);
+}
+
+void SceneChanger::releaseStep() {
+    switch (releaseStep_++) {
+    case 0:
+        // Nothing of it is drawn under the cover any more.
+        if (curStore_) {
+            game_.storeLayer->setVisible(false);
+            game_.storeDarkLayer->setVisible(false);
+        } else {
+            game_.view->setVisible(false);
+            game_.viewDarkLayer->setVisible(false);
+        }
+        if (auto* floor = game_.currentFloor()) floor->releasePixels();
+        break;
+    case 1:
+        // The rasters of its pictures and its night veil; what the cover
+        // shows is rasterised again as it is drawn.
+        rt::Renderer::shared().clearCache();
+        break;
+    default:
+        break;
+    }
+}
+
+void SceneChanger::releaseAll(ui::base::BaseFloor* floor) {
+    if (releaseStep_ == 0 && floor) floor->releasePixels();
+    if (releaseStep_ < RELEASE_STEPS) rt::Renderer::shared().clearCache();
+    releaseStep_ = std::max(releaseStep_, RELEASE_STEPS);
+}
+
 void SceneChanger::switchScene(const std::string& target) {
+    stopPreparing();
     game_.panelLift().settle();
     game_.releaseAllDrag();
     // A fling or a return still running would move the scene being entered.
@@ -169,16 +287,22 @@ void SceneChanger::leaveScene() {
         logApp.logEvent(name + "退出");
         personInfos[storeName_] = panel->saveInfo();
         game_.storeLayer->removeChild(curStore_.get());
+        releaseAll(curStore_.get());
         curStore_.reset();
         if (info.dark && info.dark->parent() == game_.storeDarkLayer.get())
             game_.storeDarkLayer->removeChild(info.dark.get());
+        // Hidden under the flight; the layers show the next world.
+        game_.storeLayer->setVisible(true);
+        game_.storeDarkLayer->setVisible(true);
         storeName_ = "";
         return;
     }
     personInfos[HALL_KEY] = panel->saveInfo();
     logApp.stopTimer("大场景计时");
-    if (auto hall = game_.hallFloor())
-        if (hall->parent() == game_.view.get()) game_.view->removeChild(hall.get());
+    auto hall = game_.hallFloor();
+    if (hall && hall->parent() == game_.view.get()) game_.view->removeChild(hall.get());
+    releaseAll(hall.get());
+    game_.view->setVisible(true);
     game_.viewDarkLayer->setVisible(false);
 }
 
@@ -231,38 +355,67 @@ void SceneChanger::enterWorld(const std::string& key) {
         if (info) takeOut(*info, p.get());
     }
     // Residents stay out of the row only where the world's furniture took them;
-    // a world without that furniture would otherwise lose them.
+    // a world without that furniture would otherwise lose them. Furniture culled
+    // off screen holds its resident outside the display list, so what counts is
+    // that the resident left the panel.
     auto* panel = game_.personPanel().get();
     if (!info)
         for (int n : row.residents)
-            if (auto resident = panel->getPerson(n); resident && curStore_->contains(resident.get()))
+            if (auto resident = panel->getPerson(n); resident && worldHolds(*curStore_, resident.get()))
                 excluded.push_back(resident);
     panel->initWithInfo(info, excluded);
     curStore_->update();
 }
 
+bool SceneChanger::worldHolds(ui::Store& world, const rt::DisplayObject* person) {
+    if (world.contains(person)) return true;
+    // Furniture the floor has off the display (out of view) holds it too.
+    for (const auto& record : world.sceneItems) {
+        auto* item = dynamic_cast<rt::Container*>(record->view().get());
+        if (item && item->contains(person)) return true;
+    }
+    return false;
+}
+
+ui::Store* SceneChanger::worldToEnter(const std::string& key) {
+    vo::StoreInfo& world = game_.storeInfos.at(key);
+    if (world.view) return world.view.get();
+    if (ready_.key != key || !ready_.view) {
+        const vo::WorldRow& row = *world.row;
+        const std::string def(row.def), darkDef(row.darkDef);
+        ready_ = {key, rt::ClassRegistry::createAs<ui::Store>(def), nullptr};
+        if (!ready_.view) {
+            ::log(&game_, "world class is not a world floor", def);
+            ready_.view = ui::base::BaseFloor::make<ui::Store>();
+            ready_.view->viewWidth = row.width;
+            ready_.view->setScrollRect(rt::Rect{0, 0, row.width, ui::Store::VIEW_HEIGHT});
+        }
+        ready_.view->setName(key);
+        ready_.dark = rt::ClassRegistry::createAs<ui::base::DarkLayer>(darkDef);
+        if (!ready_.dark) {
+            ::log(&game_, "night layer class not registered", darkDef);
+            ready_.dark = std::make_shared<ui::base::DarkLayer>();
+        }
+    }
+    return ready_.view.get();
+}
+
+double SceneChanger::worldX(const std::string& key) const {
+    const vo::StoreInfo& world = game_.storeInfos.at(key);
+    if (!isBoat) return world.x;
+    return key == "AiQinHai" ? game_.screenWidth() - world.row->width - GameApp::MARGIN : -GameApp::MARGIN;
+}
+
 void SceneChanger::showWorld(const std::string& key) {
     storeName_ = key;
     vo::StoreInfo& world = game_.storeInfos.at(key);
-    const vo::WorldRow& row = *world.row;
     if (!world.view) {
-        const std::string def(row.def), darkDef(row.darkDef);
-        world.view = rt::ClassRegistry::createAs<ui::Store>(def);
-        if (!world.view) {
-            ::log(&game_, "world class is not a world floor", def);
-            world.view = ui::base::BaseFloor::make<ui::Store>();
-            world.view->viewWidth = row.width;
-            world.view->setScrollRect(rt::Rect{0, 0, row.width, ui::Store::VIEW_HEIGHT});
-        }
-        world.view->setName(key);
-        world.dark = rt::ClassRegistry::createAs<ui::base::DarkLayer>(darkDef);
-        if (!world.dark) {
-            ::log(&game_, "night layer class not registered", darkDef);
-            world.dark = std::make_shared<ui::base::DarkLayer>();
-        }
+        worldToEnter(key);
+        world.view = std::move(ready_.view);
+        world.dark = std::move(ready_.dark);
     }
-    double x = world.x;
-    if (isBoat) x = key == "AiQinHai" ? game_.screenWidth() - row.width - GameApp::MARGIN : -GameApp::MARGIN;
+    if (ready_.key == key) ready_ = {};
+    const double x = worldX(key);
     curStore_ = world.view;
     curStore_->setPosition(x, 0);
     world.dark->setPosition(x, 0);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "rt/core/Object.h"
+#include "rt/display/Bitmap.h"
 #include "rt/display/DisplayObject.h"
 #include "vo/EnterStoreData.h"
 #include "vo/PersonPanelInfo.h"
@@ -18,7 +19,11 @@ class Event;
 }
 namespace ui {
 class Store;
+namespace base {
+class BaseFloor;
+class DarkLayer;
 }
+}  // namespace ui
 
 // Moves the game between the hall and the worlds ("EnterStore",
 // "PersonInDoor", the back button): covers the screen with the flight or a
@@ -31,6 +36,19 @@ public:
     static constexpr double BOAT_UNCOVER_DELAY = 0.3;
     static constexpr double PANEL_ROW_Y = 352;
     static constexpr const char* HALL_KEY = "floor";  // the hall's snapshot key
+    // Strip bitmaps of the scene being entered painted a frame under the
+    // flight, and under the boat's black fade, which lasts a twelfth as long.
+    static constexpr int PREPARE_BITMAPS = 1;
+    static constexpr int BOAT_PREPARE_BITMAPS = 2;
+    // A floor entered before has its pictures made under the cover in this
+    // many bands of the screen a frame, each band twice (the renderer keeps
+    // a picture from its second sighting).
+    static constexpr int WARM_BANDS = 8;
+    // Frames under the flight that let go of the scene being left (its
+    // strips, then the renderer's rasters), then frames left alone while
+    // the flight's own pictures are made again.
+    static constexpr int RELEASE_STEPS = 2;
+    static constexpr int SETTLE_FRAMES = 2;
 
     explicit SceneChanger(GameApp& game);
 
@@ -63,11 +81,30 @@ private:
     void onEnterStore(events::ExEvent& e);
     void onPersonInDoor(events::ExEvent& e);
     void onZhuanChangComplete(rt::Event& e);
+    // Every frame of a change until the switch: once the flight hides the
+    // scene being left, its pixels go; the scene being entered is painted
+    // ahead, a little a frame, so the switch builds no pixels of its own.
+    void onPrepareFrame(rt::Event& e);
+    void stopPreparing();
+    // Draws one band of the floor, placed at x in its layer, off the screen.
+    void warmPictures(ui::base::BaseFloor& floor, const rt::DisplayObject& layer, double x);
+    // Under the flight, a step a frame: the scene being left is hidden and
+    // lets go of its strips' pixels, then the renderer of all its rasters.
+    void releaseStep();
+    // The scene left at the switch: whatever the steps have not let go yet.
+    void releaseAll(ui::base::BaseFloor* floor);
+    // The world's floor: its own once entered, else the one made ahead
+    // (with its night layer) for its first entry.
+    ui::Store* worldToEnter(const std::string& key);
+    // Where the world's floor stands in its layer when entered now.
+    double worldX(const std::string& key) const;
     bool canChangeTo(const std::string& store) const;
     void switchScene(const std::string& target);
     void leaveScene();
     void enterHall();
     void enterWorld(const std::string& key);
+    // Whether the world, or furniture of it that is off the display, holds the person.
+    static bool worldHolds(ui::Store& world, const rt::DisplayObject* person);
     void showWorld(const std::string& key);
     void endChange();
     void stopCover();
@@ -84,4 +121,16 @@ private:
     bool isEnterStoreStarted = false;
     bool isBoat = false;
     bool covering_ = false;  // the black layer or the transition covers the scene
+    // A world's floor and night layer made ahead of its first entry; they
+    // become the world's own when it is entered.
+    struct Ready {
+        std::string key;
+        std::shared_ptr<ui::Store> view;
+        std::shared_ptr<ui::base::DarkLayer> dark;
+    } ready_;
+    bool preparing_ = false;  // a change's frames paint the scene being entered
+    bool prepared_ = false;   // ... and it has all it needs
+    int releaseStep_ = 0;  // of the scene being left and the frames after
+    int warmStep_ = 0;     // bands of the floor being entered drawn so far
+    std::unique_ptr<rt::BitmapData> warmTarget_;
 };

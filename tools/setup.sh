@@ -17,7 +17,7 @@ while [ $# -gt 0 ] && [ "$1" = "--target" ]; do
 done
 
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libcairo2-dev
-  libpango1.0-dev libcurl4-openssl-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libpango1.0-dev libcurl4-openssl-dev libmpv-dev ffmpeg nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-wqy-zenhei python3)
 missing=()
 for p in "${packages[@]}"; do

@@ -18,6 +18,7 @@ namespace game {
 void registerPersonClasses();       // dolls, what they wear, hold and eat
 void registerPanelClasses();        // the doll panel
 void registerWorldClasses();        // the worlds' floors, night layers and overlay buttons
+void registerEgyptClasses();        // Egypt's furniture, and the boats and levers of Egypt and the Aegean island
 void registerHallToyClasses();      // hall scenery, tap toys and shared tap decorations
 void registerHallMachineClasses();  // cash machine, kiosk and hall food
 void registerHallSeatClasses();     // seats, counters, grill, bins, stairs, escalators
@@ -25,5 +26,7 @@ void registerLuggageClasses();      // suitcases, tags, trolley, security belt
 void registerHatClasses();          // hats, souvenirs, clothes packs, bubbles and balloons
 void registerCoffeeClasses();       // coffee shop, tea cups and tea bags
 void registerWaterClasses();        // water machine, cups, juicer and camera
+void registerAmazonClasses();       // the Amazon forest's furniture, puzzle and creatures
+void registerAntarcticClasses();    // Antarctica's games, cabin and outdoors
 
 }  // namespace game

@@ -5,7 +5,7 @@
 
 namespace vo {
 
-// Egypt's placement table. Empty until the world is furnished.
+// Egypt's placement table.
 struct AiJiItems {
     static const std::vector<SceneItemRow> ITEMS;
 };

@@ -5,7 +5,7 @@
 
 namespace vo {
 
-// The Amazon forest's placement table. Empty until the world is furnished.
+// The Amazon forest's placement table: 58 rows, 17 static and 7 on top.
 struct AmazoneItems {
     static const std::vector<SceneItemRow> ITEMS;
 };

@@ -5,7 +5,7 @@
 
 namespace vo {
 
-// Antarctica's placement table. Empty until the world is furnished.
+// Antarctica's placement table: 33 rows.
 struct NanJiItems {
     static const std::vector<SceneItemRow> ITEMS;
 };

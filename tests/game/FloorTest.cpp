@@ -223,6 +223,119 @@ TEST_F(FloorTest, StripsArePaintedNearTheScreenAndReleasedAway) {
     EXPECT_FALSE(floor->bgs[15].isLive());
 }
 
+// Bitmaps with pixels among the strips of both kinds that overlap left..right.
+int paintedIn(const BaseFloor& floor, double left, double right) {
+    int n = 0;
+    for (const auto* list : {&floor.bgs, &floor.dayNightBlocks})
+        for (const auto& strip : *list) {
+            if (!(strip.x > left - strip.width && strip.x < right + BaseFloor::STRIP_OVERLAP)) continue;
+            for (const auto& bmp : strip.bitmaps) n += bmp && bmp->bitmapData() ? 1 : 0;
+        }
+    return n;
+}
+
+int bitmapsIn(const BaseFloor& floor, double left, double right) {
+    int n = 0;
+    for (const auto* list : {&floor.bgs, &floor.dayNightBlocks})
+        for (const auto& strip : *list)
+            if (strip.x > left - strip.width && strip.x < right + BaseFloor::STRIP_OVERLAP) n += int(strip.bitmaps.size());
+    return n;
+}
+
+TEST_F(FloorTest, PreparedOffTheStageItPaintsTheViewFirstAndBringsItsItemsOnArrival) {
+    FloorUnderTest::rows = {{100, 800, "near", PROP, false, false}};
+    auto floor = BaseFloor::make<FloorUnderTest>();
+    floor->setX(-400);
+    // The screen at the left end is floor x 400..2320.
+    const double left = 400, right = 2320, ahead = 960;
+    const int screen = bitmapsIn(*floor, left, right);
+    EXPECT_EQ(screen, 0);  // nothing cut before the first call
+
+    EXPECT_FALSE(floor->prepareView(left, right, 2));
+    ASSERT_EQ(floor->bgs.size(), 16u);  // cut as on the stage
+    const int onScreen = bitmapsIn(*floor, left, right);
+    ASSERT_GT(onScreen, 2);
+    EXPECT_EQ(paintedIn(*floor, left, right), 2);
+    EXPECT_TRUE(floor->bgs[0].isLive() && floor->bgs[1].isLive());  // the building's, left to right
+
+    // The screen's bitmaps come before those beside it.
+    int calls = 1;
+    while (paintedIn(*floor, left, right) < onScreen) {
+        EXPECT_EQ(paintedIn(*floor, left - ahead, right + ahead), paintedIn(*floor, left, right));
+        floor->prepareView(left, right, 2);
+        ASSERT_LT(++calls, 100);
+    }
+    while (!floor->prepareView(left, right, 2)) ASSERT_LT(++calls, 100);
+    EXPECT_EQ(paintedIn(*floor, left - ahead, right + ahead), bitmapsIn(*floor, left - ahead, right + ahead));
+    EXPECT_FALSE(floor->isSetUp());
+    EXPECT_TRUE(floor->sceneItems.empty());
+
+    // On arrival the items come and the strips shown are the ones painted.
+    const auto first = floor->bgs[1].bitmaps[0]->bitmapData();
+    scene->addChild(floor);
+    EXPECT_TRUE(floor->isSetUp());
+    EXPECT_TRUE(attached(*floor, "near"));
+    EXPECT_EQ(floor->bgs[1].bitmaps[0]->bitmapData(), first);
+    EXPECT_EQ(floor->bgs[1].view->parent(), floor->bgLayer.get());
+    EXPECT_EQ(floor->bgs[0].bitmaps[0]->bitmapData()->getPixel32(500, 500) >> 24, 0xFFu);  // the building, art x 100
+}
+
+TEST_F(FloorTest, PreparedForItsScreenAloneItPaintsNothingBeside) {
+    FloorUnderTest::rows = {};
+    auto floor = BaseFloor::make<FloorUnderTest>();
+    int calls = 0;
+    while (!floor->prepareView(400, 2320, 3, false)) ASSERT_LT(++calls, 100);
+    EXPECT_EQ(paintedIn(*floor, 400, 2320), bitmapsIn(*floor, 400, 2320));
+    EXPECT_EQ(paintedIn(*floor, 400 - 960, 2320 + 960), paintedIn(*floor, 400, 2320));
+}
+
+TEST_F(FloorTest, ReleasedItPaintsNothingUntilPreparedOrBackOnTheStage) {
+    auto floor = addFloor({{100, 800, "near", PROP, false, false}});
+    ASSERT_GT(floor->liveStripCount(), 0);
+    floor->releasePixels();
+    EXPECT_EQ(floor->liveStripCount(), 0);
+    EXPECT_EQ(floor->bgLayer->numChildren(), 0);
+    EXPECT_EQ(floor->dayNightLayer->numChildren(), 0);
+    floor->update();  // a scroll under the cover
+    EXPECT_EQ(floor->liveStripCount(), 0);
+    EXPECT_EQ(floor->sceneItems.size(), 1u);  // its state stays
+
+    scene->removeChild(floor.get());
+    scene->addChild(floor);
+    floor->update();
+    EXPECT_EQ(paintedIn(*floor, 400, 2320), bitmapsIn(*floor, 400, 2320));
+    EXPECT_TRUE(attached(*floor, "near"));
+
+    floor->releasePixels();
+    EXPECT_FALSE(floor->prepareView(400, 2320, 1));
+    EXPECT_EQ(floor->liveStripCount(), 1);
+}
+
+TEST_F(FloorTest, OnTheStageButUnseenItPaintsAFewBitmapsAFrameAfterItsSetUp) {
+    auto cover = std::make_shared<rt::Sprite>();
+    cover->setVisible(false);
+    scene->addChild(cover);
+    FloorUnderTest::rows = {};
+    auto floor = BaseFloor::make<FloorUnderTest>();
+    floor->setX(-400);
+    cover->addChild(floor);
+    EXPECT_EQ(floor->liveStripCount(), 0);  // setting it up paints nothing
+    const int onScreen = bitmapsIn(*floor, 400, 2320);
+    frame();  // which may be the frame that set it up
+    EXPECT_EQ(floor->liveStripCount(), 0);
+    frame();
+    EXPECT_EQ(paintedIn(*floor, 400, 2320), BaseFloor::HIDDEN_PAINT_BITMAPS);
+    frame();
+    EXPECT_EQ(paintedIn(*floor, 400, 2320), 2 * BaseFloor::HIDDEN_PAINT_BITMAPS);
+    // Seen now: the rest of the screen at once.
+    cover->setVisible(true);
+    frame();
+    EXPECT_EQ(paintedIn(*floor, 400, 2320), onScreen);
+    const int live = floor->liveStripCount();
+    frames(3);
+    EXPECT_LE(floor->liveStripCount(), live + 1);  // painting ahead is the scroll's, a bitmap an update
+}
+
 TEST_F(FloorTest, GroundPlacementClampsPushesAndSetsDown) {
     auto floor = addFloor({});
     struct Case {

@@ -276,7 +276,9 @@ TEST_F(PersonTest, ActionsSetPoseAndFlags) {
     EXPECT_EQ(leg(*p, true), 0);
     EXPECT_EQ(arm(*p, false), 0);
     EXPECT_EQ(p->rotation(), 0);
+    EXPECT_TRUE(p->cacheAsBitmap());  // drawn once per pose while dragged
     p->doAction(vo::ItemAction(vo::ItemAction::DRAG_STOP));
+    EXPECT_FALSE(p->cacheAsBitmap());
 
     p->doAction(vo::ItemAction(vo::ItemAction::SIT));
     p->setStatus(Person::SAD);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "../support/game/GameContent.h"
 #include "../support/game/ItemFixture.h"
@@ -18,6 +19,9 @@
 #include "rt/registry/ClassRegistry.h"
 #include "ui/CrossPromo.h"
 #include "ui/Store.h"
+#include "ui/aiji/Boat.h"
+#include "ui/aiqinhai/Boat.h"
+#include "ui/base/BaseFloor.h"
 #include "ui/base/DarkLayer.h"
 #include "ui/base/Person.h"
 #include "ui/base/PersonPanel.h"
@@ -28,41 +32,6 @@
 namespace {
 
 using ui::base::Person;
-
-// A boat as the worlds' boats behave: arriving while a boat trip is on, it
-// takes the passengers aboard and lets the input go; sailing out it locks the
-// input and reports its passengers for the other world.
-class TestBoat : public rt::Sprite {
-public:
-    TestBoat() {
-        setClassName("testbed.TestBoat");
-        seat = std::make_shared<rt::Sprite>();
-        addChild(seat);
-        listen(
-            rt::Event::ADDED_TO_STAGE,
-            [this](rt::Event& e) {
-                if (e.target() == this) arrive();
-            },
-            this);
-    }
-    void arrive() {
-        if (!vo::GameData::isBoat) return;
-        for (auto& w : vo::GameData::boatPersons)
-            if (auto* p = w.get()) seat->addChild(std::dynamic_pointer_cast<rt::DisplayObject>(p->keepAlive()));
-        vo::GameData::boatPersons.clear();
-        vo::GameData::isBoat = false;
-        dispatchEvent(events::ExEvent("HOOK", vo::HookData{false}, true));
-    }
-    void sailOut(const std::string& store, std::vector<rt::DisplayObjectPtr> persons) {
-        dispatchEvent(events::ExEvent("HOOK", vo::HookData{true}, true));
-        vo::PersonInDoorData data;
-        data.store = store;
-        data.persons = std::move(persons);
-        data.boat = true;
-        dispatchEvent(events::ExEvent("PersonInDoor", data, true));
-    }
-    std::shared_ptr<rt::Sprite> seat;
-};
 
 class SceneChangeTest : public testbed::ItemFixture {
 protected:
@@ -122,6 +91,11 @@ protected:
             if (auto* p = dynamic_cast<Person*>(list->getChildAt(i).get())) skins.push_back(p->skin());
         std::sort(skins.begin(), skins.end());
         return skins;
+    }
+    // Sails the boat out and runs frames until its report started the change.
+    void sailOut(ui::base::BaseBoat& boat) {
+        boat.doSail();
+        for (int i = 0; i < 100 && !game->isChanging(); ++i) frame(40);
     }
     std::shared_ptr<ui::Store> world(const std::string& key) const { return game->storeInfos.at(key).view; }
     // Builds a world ahead of its first entry, as the activity would.
@@ -184,6 +158,62 @@ TEST_F(SceneChangeTest, DoorFlightSwitchesAfterSixAndAHalfSecondsAndBackReturnsW
     EXPECT_DOUBLE_EQ(world("AiJi")->x(), 960 - 2830);
 }
 
+TEST_F(SceneChangeTest, UnderTheFlightTheHallLetsGoOfItsPixelsAndTheWorldIsPaintedBeforeTheSwitch) {
+    auto hall = game->floorVos[0]->view();
+    // Bitmaps of a floor's strips within left..right, and how many have pixels.
+    auto strips = [](const ui::base::BaseFloor& floor, double left, double right) {
+        std::pair<int, int> n;
+        for (const auto* list : {&floor.bgs, &floor.dayNightBlocks})
+            for (const auto& strip : *list) {
+                if (!(strip.x > left - strip.width && strip.x < right + ui::base::BaseFloor::STRIP_OVERLAP)) continue;
+                for (const auto& bmp : strip.bitmaps) {
+                    ++n.first;
+                    n.second += bmp && bmp->bitmapData() ? 1 : 0;
+                }
+            }
+        return n;
+    };
+    ASSERT_GT(hall->liveStripCount(), 0);
+    door("AiJi");
+    frames(10, 40);  // the sky still fading in: the hall is seen
+    EXPECT_TRUE(game->view->visible());
+    EXPECT_GT(hall->liveStripCount(), 0);
+    frames(10, 40);
+    EXPECT_FALSE(game->view->visible());
+    EXPECT_EQ(hall->liveStripCount(), 0);
+    EXPECT_EQ(hall->bgLayer->numChildren(), 0);
+    frames(141, 40);
+    ASSERT_FALSE(world("AiJi")) << "switched early";
+    frames(3, 40);
+    ASSERT_TRUE(world("AiJi"));
+    // Egypt at its door's place shows floor x 2830 - 960 on: the screen and
+    // half a screen either side were painted under the flight.
+    const double left = 2830 - 960, right = left + 1920;
+    const auto [all, painted] = strips(*world("AiJi"), left - 960, right + 960);
+    EXPECT_GT(all, 10);
+    EXPECT_EQ(painted, all);
+    EXPECT_TRUE(game->view->visible());  // as before the change; the hall is off it
+    EXPECT_TRUE(game->storeLayer->visible());
+
+    finish();
+    game->back2Hall();
+    ASSERT_TRUE(game->isChanging());
+    frames(20, 40);
+    EXPECT_FALSE(game->storeLayer->visible());
+    EXPECT_FALSE(game->storeDarkLayer->visible());
+    EXPECT_EQ(world("AiJi")->liveStripCount(), 0);
+    finish();
+    EXPECT_EQ(hall->parent(), game->view.get());
+    EXPECT_TRUE(game->view->visible());
+    EXPECT_TRUE(game->storeLayer->visible());
+    EXPECT_TRUE(game->storeDarkLayer->visible());
+    EXPECT_EQ(world("AiJi")->liveStripCount(), 0);
+    const auto [hallAll, hallPainted] = strips(*hall, 400, 2320);
+    EXPECT_GT(hallAll, 0);
+    EXPECT_EQ(hallPainted, hallAll);
+    EXPECT_GT(hall->bgLayer->numChildren(), 0);
+}
+
 TEST_F(SceneChangeTest, PersonsThroughTheDoorArriveSideBySideAndTheHallKeepsEveryoneElse) {
     // 13 stands on the hall floor; 1 and 6 sit at a counter.
     auto hall = game->floorVos[0]->view();
@@ -213,9 +243,9 @@ TEST_F(SceneChangeTest, PersonsThroughTheDoorArriveSideBySideAndTheHallKeepsEver
     EXPECT_EQ(p12->parent(), world("AiJi")->itemsLayer.get());
     EXPECT_NEAR(p11->x(), 3033, 1e-6);
     EXPECT_NEAR(p12->x(), 3033 + p11->width(), 1e-6);
-    // Egypt's residents 2 and 8 would stay out of the panel at their
-    // furniture; with none built yet they wait in it with everyone else.
-    EXPECT_EQ(row(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13}));
+    // Egypt's resident 8 stays out of the panel on the temple floor (out of
+    // view); resident 2, whose furniture is not built yet, waits in it.
+    EXPECT_EQ(row(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 9, 10, 13}));
     EXPECT_TRUE(game->changer().personInDoors.empty());
 
     game->back2Hall();
@@ -319,9 +349,11 @@ TEST_F(SceneChangeTest, LockedInputKeepsTheBackButtonFromLosingABoatTrip) {
     // over no one.
     game->back2Hall();
     ASSERT_TRUE(game->isChanging());
-    auto boat = std::make_shared<TestBoat>();
-    world("AiJi")->addChild(boat);
-    boat->sailOut("AiQinHai", {person(3)});
+    auto* boat = ui::aiji::Boat::getInstance();
+    ASSERT_TRUE(boat);
+    boat->seat->addChild(person(3));
+    boat->doSail();
+    frames(30, 40);
     EXPECT_TRUE(vo::GameData::boatPersons.empty());
     EXPECT_FALSE(vo::GameData::isBoat);
     finish();
@@ -329,18 +361,26 @@ TEST_F(SceneChangeTest, LockedInputKeepsTheBackButtonFromLosingABoatTrip) {
 }
 
 TEST_F(SceneChangeTest, BoatTripsFadeToBlackAndLeaveTheLeftBehindWaitingInThePanel) {
-    auto egyptBoat = std::make_shared<TestBoat>();
-    prebuild("AiJi")->addChild(egyptBoat);
-    auto islandBoat = std::make_shared<TestBoat>();
+    // Egypt's boat is a row of its table; the island's is placed here.
+    auto islandBoat = rt::ClassRegistry::createAs<ui::aiqinhai::Boat>("ui.aiqinhai.Boat");
     prebuild("AiQinHai")->addChild(islandBoat);
     door("AiJi");
     finish();
+    // Scrolled to the harbour at the left end, where the boat lies.
+    world("AiJi")->setX(-400);
+    world("AiJi")->update();
+    auto* egyptBoat = ui::aiji::Boat::getInstance();
+    ASSERT_TRUE(egyptBoat);
+    ASSERT_TRUE(egyptBoat->isOnStage());
     auto a = person(10), b = person(11);
     egyptBoat->seat->addChild(a);
+    auto notAPerson = std::make_shared<rt::Sprite>();  // an empty entry of the list
+    egyptBoat->seat->addChild(notAPerson);
     egyptBoat->seat->addChild(b);
 
     // A and B sail to the island: black in 0.5 s, then the island at its right end.
-    egyptBoat->sailOut("AiQinHai", {a, nullptr, b});
+    sailOut(*egyptBoat);
+    egyptBoat->seat->removeChild(notAPerson.get());
     ASSERT_EQ(vo::GameData::boatPersons.size(), 2u);
     EXPECT_TRUE(game->darkLayer->visible());
     EXPECT_FALSE(game->zhuanChang->visible());
@@ -358,12 +398,15 @@ TEST_F(SceneChangeTest, BoatTripsFadeToBlackAndLeaveTheLeftBehindWaitingInThePan
     finish();
     EXPECT_FALSE(game->darkLayer->visible());
     EXPECT_TRUE(ui::CrossPromo::getInstance()->backVisible());
+    // The input comes back when the boat has sailed in to its dock.
+    EXPECT_FALSE(game->mouseChildren());
+    frames(6, 40);
     EXPECT_TRUE(game->mouseChildren());
 
     // B stays on the island; A sails back alone and arrives aboard in Egypt,
     // which opens at its left end; B waits in Egypt's panel.
     world("AiQinHai")->addItem(b);
-    islandBoat->sailOut("AiJi", {a});
+    sailOut(*islandBoat);
     finish();
     ASSERT_EQ(game->storeName(), "AiJi");
     EXPECT_DOUBLE_EQ(world("AiJi")->x(), -400);

@@ -16,6 +16,7 @@
 #include "controller/MoviesController.h"
 #include "controller/RateController.h"
 #include "controller/sound/SoundCtrller.h"
+#include "core/DayNightListener.h"
 #include "core/Ticker.h"
 #include "events/ExEvent.h"
 #include "rt/anim/Tweens.h"
@@ -34,6 +35,7 @@
 #include "ui/CrossPromo.h"
 #include "ui/RewardsCollection.h"
 #include "ui/base/BaseFloor.h"
+#include "ui/base/DarkLayer.h"
 #include "vo/Constant.h"
 #include "vo/GameData.h"
 
@@ -249,6 +251,32 @@ TEST_F(ShellTest, PlayButtonWaitsForTheIntroAnswersOnceAndFadesIntoTheGame) {
     EXPECT_EQ(mask->parent(), nullptr);
     EXPECT_EQ(game->getState(), static_cast<int>(vo::Constant::STATE_STARTED));
     EXPECT_TRUE(startAlive.expired());  // removed and dropped
+}
+
+// Clips keep playing out of sight (eyes and mouths of hidden faces, the
+// hidden flight's plane, dolls in the café): none of it may count as a change
+// of the screen, or an idle window would draw every frame.
+TEST_F(ShellTest, TheHallAtRestChangesNothingOnTheScreenByDayOrNight) {
+    toIntroEnd();
+    clickPlay();
+    frames(48 + 96);  // the fade, then the hall settles
+    auto game = GameApp::getInstance();
+    ASSERT_NE(game, nullptr);
+    auto& light = core::DayNightListener::getInstance();
+    for (bool night : {false, true}) {
+        if (light.isDay() == night) light.change();
+        frames(96);
+        ASSERT_NE(game->currentDark(), nullptr);
+        EXPECT_EQ(game->currentDark()->visible(), night);
+        uint64_t before = rt::DisplayObject::changeCount();
+        frames(72);
+        EXPECT_EQ(rt::DisplayObject::changeCount(), before) << (night ? "by night" : "by day");
+    }
+    // The counter does count what shows: day again.
+    uint64_t before = rt::DisplayObject::changeCount();
+    light.change();
+    frames(1);
+    EXPECT_GT(rt::DisplayObject::changeCount(), before);
 }
 
 TEST_F(ShellTest, ForegroundPausesTheStartScreenMutesAndStopsTheTicks) {

@@ -47,6 +47,15 @@ void drawBothWays(Stage& stage, Renderer& cached, BitmapData& withCache, BitmapD
     plain.renderStage(stage, without);
 }
 
+// Draws the stage three times (so rasters exist), and once with a renderer
+// that has never seen it: a branch looks the same from its raster as when it
+// is first drawn.
+void drawTwiceAndFresh(Stage& stage, Renderer& cached, BitmapData& withCache, BitmapData& fresh) {
+    for (int pass = 0; pass < 3; ++pass) cached.renderStage(stage, withCache);
+    Renderer first;
+    first.renderStage(stage, fresh);
+}
+
 }  // namespace
 
 // A branch marked cacheAsBitmap is drawn from one raster that it keeps while
@@ -133,4 +142,81 @@ TEST(RenderBranchCache, ACutVeilFollowsItsHolesAndLooksAsTheGroup) {
     hole1->setAlpha(0.5);
     drawBothWays(stage, r, a, b);
     EXPECT_LE(worstDifference(a, b), 1);
+}
+
+// A cached branch whose pose changes (a limb turns, the branch is scaled)
+// lets go of the rasters of the old pose; a pose held from one frame to the
+// next is drawn from a raster at once wherever it lands between pixels.
+TEST(RenderBranchCache, ABranchKeepsTheRastersOfItsLatestPoseOnly) {
+    Stage stage(120, 90);
+    auto doll = std::make_shared<Sprite>();
+    doll->addChild(rect(0, 0, 30, 40, 0x3366CC, 0.8));
+    auto arm = doll->addChild(rect(0, 0, 8, 30, 0xCC3300));
+    arm->setPosition(30, 5);
+    doll->setScale(1.2);
+    doll->setPosition(20.3, 10.1);
+    doll->setCacheAsBitmap(true);
+    stage.addChild(doll);
+
+    Renderer r;
+    BitmapData a(120, 90), b(120, 90);
+    drawTwiceAndFresh(stage, r, a, b);
+    EXPECT_LE(worstDifference(a, b), 2);
+    const Renderer::Stats first = r.stats();
+    // Dragged on to another offset between pixels in the same pose: a raster
+    // straight away, drawn from on that very frame.
+    doll->setPosition(41.6, 23.7);
+    r.renderStage(stage, a);
+    EXPECT_EQ(r.stats().rasterised, first.rasterised + 1);
+    EXPECT_GT(r.stats().cacheBytes, first.cacheBytes);
+    const size_t twoOffsets = r.stats().cacheBytes;
+
+    // Each new pose replaces the old one's rasters, so the cache holds about
+    // one pose however many the branch goes through.
+    for (double turn : {10.0, 20.0, 30.0, 40.0, 50.0}) {
+        arm->setRotation(turn);
+        drawTwiceAndFresh(stage, r, a, b);
+        EXPECT_LE(worstDifference(a, b), 2) << turn;
+        EXPECT_LT(r.stats().cacheBytes, twoOffsets * 2) << turn;
+    }
+    const uint64_t made = r.stats().rasterised;
+    doll->setScale(1.0);
+    drawTwiceAndFresh(stage, r, a, b);
+    EXPECT_LE(worstDifference(a, b), 2);
+    EXPECT_GT(r.stats().rasterised, made);
+    EXPECT_LT(r.stats().cacheBytes, twoOffsets * 2);
+}
+
+// Content too large for one raster is cached by the part on the screen once
+// that part holds from one frame to the next, one raster at a time; drawn
+// into bitmap data it is never cached.
+TEST(RenderBranchCache, ALargePieceIsCachedByItsShownPartWhileThatHolds) {
+    Stage stage(120, 90);
+    auto panel = std::make_shared<Sprite>();
+    panel->addChild(rect(0, 0, 1600, 800, 0x3366CC, 0.8));
+    panel->addChild(rect(20, 20, 1500, 700, 0xCC3300, 0.5));
+    panel->setPosition(-30.4, 10.2);
+    stage.addChild(panel);
+
+    Renderer r;
+    BitmapData a(120, 90), b(120, 90);
+    r.renderStage(stage, a);
+    EXPECT_EQ(r.stats().rasterised, 0u);
+    drawBothWays(stage, r, a, b);
+    EXPECT_LE(worstDifference(a, b), 1);
+    const Renderer::Stats held = r.stats();
+    EXPECT_EQ(held.rasterised, 2u);  // each rectangle's shown part
+    EXPECT_GT(held.cacheHits, 0u);
+
+    // Sliding: nothing is kept for a part seen once, and the old ones go.
+    for (int step = 1; step <= 5; ++step) {
+        panel->setX(panel->x() - 7);
+        r.renderStage(stage, a);
+    }
+    EXPECT_EQ(r.stats().rasterised, held.rasterised);
+    EXPECT_LT(r.stats().cacheBytes, held.cacheBytes);
+
+    BitmapData strip(200, 100);
+    for (int pass = 0; pass < 3; ++pass) r.renderBranch(*panel, Matrix(), strip, false);
+    EXPECT_EQ(r.stats().rasterised, held.rasterised);
 }

@@ -62,6 +62,7 @@ TEST(ScenarioParser, ReadsEachStepForm) {
     EXPECT_EQ(parseOne("expect root/x absent").kind, K::ExpectAbsent);
     EXPECT_EQ(parseOne("shot out/a.png").file, "out/a.png");
     EXPECT_EQ(parseOne("network").kind, K::Network);
+    EXPECT_EQ(parseOne("seed 7").count, 7);
     auto status = parseOne("status com.example.Ext ads \"{\\\"type\\\":\\\"splash\\\"}\"");
     EXPECT_EQ(status.kind, K::Status);
     EXPECT_EQ(status.texts, (std::vector<std::string>{"com.example.Ext", "ads", "{\"type\":\"splash\"}"}));
@@ -94,6 +95,8 @@ TEST(ScenarioParser, RejectsMalformedLinesNamingLineAndFault) {
         {"expect trace \"unterminated", "1: unterminated quote"},
         {"deactivate now", "'deactivate' takes nothing"},
         {"network 5", "'network' takes nothing"},
+        {"seed", "'seed' takes a seed"},
+        {"seed -1", "seed must be a whole number"},
         {"status com.example.Ext ads", "'status' takes an extension id, a code and a level"},
     };
     for (auto& tc : cases) {
@@ -126,6 +129,14 @@ TEST(CommandLine, ReadsFlagsAndRefusesBadValues) {
     EXPECT_EQ(parseCommandLine({"--preview", "SampleSpinner"}, p), "");
     EXPECT_TRUE(p.headless);
 
+    AppOptions window;
+    EXPECT_EQ(parseCommandLine({}, window), "");
+    EXPECT_FALSE(window.presentWithRenderer);
+    EXPECT_EQ(parseCommandLine({"--present", "renderer"}, window), "");
+    EXPECT_TRUE(window.presentWithRenderer);
+    EXPECT_EQ(parseCommandLine({"--present", "surface"}, window), "");
+    EXPECT_FALSE(window.presentWithRenderer);
+
     struct Case {
         std::vector<std::string> args;
         const char* message;
@@ -143,6 +154,7 @@ TEST(CommandLine, ReadsFlagsAndRefusesBadValues) {
         {{"--device", "windows"}, "--device takes desktop, android or iphone"},
         {{"--device"}, "--device needs a value"},
         {{"--extension", "com.example.Ext"}, "--extension is for headless runs"},
+        {{"--present", "opengl"}, "--present takes surface or renderer"},
         {{"--script"}, "--script needs a value"},
         {{"--script", "a.txt"}, "add --headless"},
         {{"--headless"}, "--headless needs --script"},

@@ -92,9 +92,13 @@ void LoopbackServer::redirect(const std::string& path, const std::string& locati
     std::lock_guard<std::mutex> lock(mutex_);
     routes_[path] = {Mode::Redirect, 302, location};
 }
+void LoopbackServer::stallAfter(const std::string& path, std::string body, size_t sent) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    routes_[path] = {Mode::Stall, 200, std::move(body), sent};
+}
 void LoopbackServer::delay(const std::string& path, int delayMs, int status, std::string body) {
     std::lock_guard<std::mutex> lock(mutex_);
-    routes_[path] = {Mode::Delayed, status, std::move(body), delayMs};
+    routes_[path] = {Mode::Delayed, status, std::move(body), 0, delayMs};
 }
 void LoopbackServer::release() {
     {
@@ -185,8 +189,13 @@ void LoopbackServer::serve(int fd) {
     std::string reply = "HTTP/1.1 " + std::to_string(route.status) + " " + reason(route.status) +
                         "\r\nContent-Length: " + std::to_string(route.body.size()) + "\r\n" + extra +
                         "Connection: close\r\n\r\n";
-    if (!head) reply += route.body;
+    if (!head) reply += route.mode == Mode::Stall ? route.body.substr(0, route.sent) : route.body;
     sendAll(fd, reply);
+    if (route.mode == Mode::Stall) {
+        ++waiting_;
+        waitFor([] { return false; });
+        --waiting_;
+    }
 }
 
 }  // namespace testsupport

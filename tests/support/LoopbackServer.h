@@ -24,6 +24,8 @@ public:
     // Answers only once release() is called.
     void hold(const std::string& path, int status, std::string body);
     void redirect(const std::string& path, const std::string& location);
+    // Announces the whole body, sends its first `sent` bytes and then stalls.
+    void stallAfter(const std::string& path, std::string body, size_t sent);
     // Answers after delayMs of real time (sooner only when the server stops).
     void delay(const std::string& path, int delayMs, int status, std::string body);
     void release();
@@ -39,12 +41,13 @@ public:
     static int closedPort();
 
 private:
-    enum class Mode { Answer, Silent, Held, Redirect, Delayed };
+    enum class Mode { Answer, Silent, Held, Redirect, Stall, Delayed };
     struct Route {
         Mode mode = Mode::Answer;
         int status = 200;
         std::string body;
-        int delayMs = 0;
+        size_t sent = 0;  // Stall: bytes of the body sent before stalling
+        int delayMs = 0;  // Delayed: real time before the answer
     };
     void acceptLoop();
     void serve(int fd);

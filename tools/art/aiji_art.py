@@ -217,7 +217,21 @@ def egypt():
         ("torch2", 7551.05, 126.25, [glow(0, 80, 260), glow(0, 470, 300, 90, 0.5)]),
         ("niche", 7070, 300, [glow(0, 0, 300, 260, 0.5)])])
 
-    syms = {"ui.aiji.AiJi": floor_symbol(P, VW), "ui.aiji.AiJiDark": dark}
+    floor = floor_symbol(P, VW)
+    # Furniture drawn into the world rather than placed by its table: the treasure chest on the way to the temple.
+    floor["layers"].append(layer("treasureBox", span(1, name="treasureBox", symbol="ui.aiji.TreasureBox", x=5430,
+                                                     y=880)))
+    # The temple puzzles' loose pieces, lying on the temple floor: the rabbit's by the left bench, the dog's at the
+    # right end.
+    for i, (x, y, rot) in enumerate(((5990, 860, -8), (6170, 875, 6), (6350, 855, -4)), start=1):
+        floor["layers"].append(layer("rabbit piece %d" % i, span(1, name="puzzleBlock1%d" % i,
+                                                                  symbol="ui.aiji.PuzzleBlock1%d" % i, x=x, y=y,
+                                                                  rotation=rot)))
+    for i, (x, y, rot) in enumerate(((8180, 900, 5), (8360, 920, -7), (8540, 895, 4)), start=1):
+        floor["layers"].append(layer("dog piece %d" % i, span(1, name="puzzleBlock2%d" % i,
+                                                               symbol="ui.aiji.PuzzleBlock2%d" % i, x=x, y=y,
+                                                               rotation=rot)))
+    syms = {"ui.aiji.AiJi": floor, "ui.aiji.AiJiDark": dark}
     syms.update(parts)
     return syms
 

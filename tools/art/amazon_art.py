@@ -107,7 +107,7 @@ def amazon():
     # day/night switch drifts; they go into the sky strips, which lie under the switch, so it always shows.
     tall = []
     for i, (x, sc, flip) in enumerate(((-260, 0.9, False), (2620, 1.1, False), (3380, 1.0, True), (4250, 1.15, False),
-                                       (4880, 1.0, True), (5330, 1.05, False), (5920, 0.95, True), (6180, 0.8, False))):
+                                       (4660, 1.0, True), (5520, 1.05, False), (5920, 0.95, True), (6180, 0.8, False))):
         tall.append(place("tree %d" % i, P + "Tree", x, GROUND + 30, sc, flip))
     # Vines hanging from the canopy.
     vines = []
@@ -128,6 +128,22 @@ def amazon():
     for i, x in enumerate(range(int(L), int(R), 240)):
         tall.append(place("leaf %d" % i, P + ("Leaf" if i % 2 else "Leaf2"), x + 60 * rnd(i, 61),
                           120 + 80 * rnd(i, 62), 0.8 + 0.4 * rnd(i, 63), rotation=40 + 100 * rnd(i, 64)))
+    # The swing's branch, reaching out from the tree at the tree house, and the three tree stumps (the stump
+    # classes hold only what is put on them; their tops are their seats).
+    bg.append(layer("swing branch", span(1, shapes=[
+        path("M 2680 300 Q 2900 320 3140 336", None, st(34, BARK_D)),
+        path("M 2680 300 Q 2900 320 3140 336", None, st(22, BARK)),
+        path(dots_d([(3120, 322, 30), (3160, 350, 24), (2990, 312, 20)]), LEAF, st(4, LEAF_D))])))
+
+    def stump(x, top, w, h):
+        return [path("M %s %s L %s %s Q %s %s %s %s L %s %s Z" % (
+            r(x - w), r(top), r(x - w - 10), r(top + h), r(x), r(top + h + 16), r(x + w + 10), r(top + h),
+            r(x + w), r(top)), lin(x - w, 0, x + w, 0, stop(0, "#a86b35"), stop(1, "#6e4420")), st(6, BARK_D)),
+                ell(x, top, w, w * 0.32, "#e0b26b", st(6, BARK_D)),
+                ell(x, top, w * 0.6, w * 0.18, None, st(3, "#b07a3a")),
+                ell(x, top, w * 0.25, w * 0.08, None, st(3, "#b07a3a"))]
+    stumps = stump(3249, 663.65 + 50, 96, 70) + stump(3504.1, 433.2 + 180, 92, 90) + stump(3815, 718.9 + 8, 100, 60)
+    bg.append(layer("stumps", span(1, shapes=stumps)))
     # Ferns and flowers along the back.
     for i, x in enumerate(range(int(L) + 80, int(R), 420)):
         if 1450 < x < 2400:
@@ -152,7 +168,13 @@ def amazon():
         ("moonbeam", 3300, 150, [poly([(-60, 0), (60, 0), (260, 900), (-120, 900)],
                                       lin(0, 0, 0, 900, stop(0, WHITE, 0.5), stop(1, WHITE, 0)))])])
 
-    syms = {"ui.yamaxun.Amazon": floor_symbol(P, VW), "ui.yamaxun.AmazonDark": dark}
+    # The chest, the parrot and a coin for the pillars lie in the floor's own art (under the items, moving with it).
+    floor = floor_symbol(P, VW)
+    floor["layers"] += [layer("treasureBox", span(1, name="treasureBox", symbol="ui.yamaxun.TreasureBox", x=5290,
+                                                  y=690)),
+                        layer("parrot", span(1, name="parrot", symbol="ui.yamaxun.Parrot", x=3880, y=380)),
+                        layer("coinView", span(1, name="coinView", symbol="ui.yamaxun.CoinView", x=640, y=930))]
+    syms = {"ui.yamaxun.Amazon": floor, "ui.yamaxun.AmazonDark": dark}
     syms.update(parts)
     return syms
 

@@ -143,7 +143,11 @@ def antarctica():
         ("lamp2", 5925.5, 845.85, [glow(0, -60, 360, 320), glow(0, -40, 170, 170)]),
         ("aurora", 0, 0, [rect(L, 0, W, 420, lin(0, 0, 0, 420, stop(0, WHITE, 0.7), stop(1, WHITE, 0)))])])
 
-    syms = {"ui.nanji.NanJi": floor_symbol(P, VW), "ui.nanji.NanJiDark": dark}
+    world = floor_symbol(P, VW)
+    # The two roasting sticks by the campfire; the world makes them scene items of its floor.
+    for name, x, y in (("stick1", 5790, 880), ("stick2", 6080, 870)):
+        world["layers"].append(layer(name, span(1, name=name, symbol="ui.nanji.MianHuaShuZhi" + name[-1], x=x, y=y)))
+    syms = {"ui.nanji.NanJi": world, "ui.nanji.NanJiDark": dark}
     syms.update(parts)
     return syms
 

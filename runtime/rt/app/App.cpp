@@ -25,6 +25,8 @@
 #include "rt/net/Reachability.h"
 #include "rt/platform/headless/HeadlessRunner.h"
 #include "rt/platform/headless/Scenario.h"
+#include "rt/video/FakeVideo.h"
+#include "rt/video/StageVideo.h"
 #include "rt/platform/sdl/SdlWindow.h"
 #include "rt/registry/ClassRegistry.h"
 #include "rt/render/Renderer.h"
@@ -180,6 +182,9 @@ std::string usageText(const std::string& program) {
            "  --extension ID       headless: a fake native extension of that id, which traces its\n"
            "                       calls and sends what 'status' steps say (repeatable)\n"
            "  --touch              touch input even without a touch screen\n"
+           "  --video-plane on|off cartoons on the stage's video plane (on) or in a video object\n"
+           "  --present HOW        window: surface (default; the changed rectangles, no OpenGL) or\n"
+           "                       renderer (an SDL renderer, OpenGL where there is one, the whole frame)\n"
            "  --document DIR       the art document folder\n"
            "  --main NAME          the document clip: a class or a symbol\n"
            "  --out DIR            where shots, trees and traces go, default .\n"
@@ -206,6 +211,10 @@ std::string parseCommandLine(const std::vector<std::string>& args, AppOptions& o
             if (!parseSize(v, o.width, o.height))
                 return "--size takes WIDTHxHEIGHT, each 1 to " + std::to_string(kMaxSide) + ", not '" + v + "'";
             o.sizeGiven = true;
+        } else if (flag == "--present") {
+            if (!(err = value(v)).empty()) return err;
+            if (v != "surface" && v != "renderer") return "--present takes surface or renderer, not '" + v + "'";
+            o.presentWithRenderer = v == "renderer";
         } else if (flag == "--fps") {
             if (!(err = value(v)).empty()) return err;
             if (!parseWhole(v, 1, kMaxFps, o.fps))
@@ -215,6 +224,10 @@ std::string parseCommandLine(const std::vector<std::string>& args, AppOptions& o
             v = lower(v);
             if (v != "en" && v != "zh-cn" && v != "zh-tw") return "--lang takes en, zh-cn or zh-tw, not '" + v + "'";
             o.lang = v;
+        } else if (flag == "--video-plane") {
+            if (!(err = value(v)).empty()) return err;
+            if (v != "on" && v != "off") return "--video-plane takes on or off, not '" + v + "'";
+            o.videoPlane = v == "on";
         } else if (flag == "--server") {
             if (!(err = value(v)).empty()) return err;
             if (std::string problem = Http::serverProblem(v); !problem.empty())
@@ -301,6 +314,7 @@ int App::run(const std::vector<std::string>& args, const std::string& program) {
         Http::install(std::make_shared<FakeHttp>());
         Reachability::install(std::make_shared<FakeReachability>());
         UrlOpener::install(std::make_shared<RecordingUrlOpener>());
+        VideoService::install(std::make_shared<FakeVideoService>());
         Random::seed(1);
         if (!o.extensions.empty()) {
             auto fakes = std::make_shared<FakeExtensions>();
@@ -319,6 +333,7 @@ int App::run(const std::vector<std::string>& args, const std::string& program) {
                 std::fprintf(stderr, "%s: PLAYHALL_SERVER ignored (%s): %s\n", program.c_str(), problem.c_str(), env);
         }
     }
+    StageVideos::instance().setPlaneEnabled(o.videoPlane);
     if (!o.serverUrl.empty() && !Http::setServer(o.serverUrl)) {
         std::fprintf(stderr, "%s: the server address '%s' was refused\n", program.c_str(), o.serverUrl.c_str());
         return kUsage;
@@ -357,6 +372,7 @@ int App::run(const std::vector<std::string>& args, const std::string& program) {
     int width = o.width, height = o.height;
     if (!o.headless) {
         SdlWindow::Config config;
+        config.present = o.presentWithRenderer ? SdlWindow::Present::Renderer : SdlWindow::Present::Surface;
         if (o.sizeGiven) {
             config.sizeAsked = true;
             config.width = o.width;
@@ -431,6 +447,7 @@ int App::run(const std::vector<std::string>& args, const std::string& program) {
     Audio::install(nullptr);
     Extensions::install(nullptr);
     Device::install(nullptr);
+    VideoService::install(nullptr);
     SDL_Quit();
     if (virtualClock) Clock::install(nullptr);
     return code;

@@ -27,6 +27,8 @@ struct AppOptions {
     std::string device;     // "", "desktop", "android" or "iphone"
     std::vector<std::string> extensions;  // headless: fake native extensions by id
     bool touch = false;
+    bool videoPlane = true;  // false: cartoons play in a display-list video object
+    bool presentWithRenderer = false;  // the window: an SDL renderer instead of its surface
     std::string documentDir;  // empty: the document beside the executable
     std::string mainName;     // empty: the program's default
     std::string outDir = ".";

@@ -93,10 +93,28 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, bool sm
     Renderer::shared().renderBranch(source, matrix, *this, smoothing);
 }
 
+const std::vector<BitmapData::Row>& BitmapData::rows() const {
+    if (rowsVersion_ == version_) return rows_;
+    rows_.resize(size_t(height_));
+    for (int y = 0; y < height_; ++y) {
+        const uint32_t* p = &pixels_[size_t(y) * size_t(width_)];
+        uint32_t all = 0xFFFFFFFFu, any = 0;
+        for (int x = 0; x < width_; ++x) {
+            all &= p[x];
+            any |= p[x];
+        }
+        // Premultiplied: a clear pixel is all zero, an opaque one has alpha 255.
+        rows_[size_t(y)] = any == 0 ? Row::Clear : (all >> 24) == 0xFF ? Row::Opaque : Row::Mixed;
+    }
+    rowsVersion_ = version_;
+    return rows_;
+}
+
 void BitmapData::touch() {
     ++version_;
-    // Bitmaps showing this data must be drawn again.
-    DisplayObject::markChanged();
+    // Only the bitmaps showing this data change on the screen; data painted
+    // ahead of time shows nowhere yet.
+    for (const Bitmap* b : shownBy_) b->aboutToChange();
 }
 
 std::shared_ptr<BitmapData> BitmapData::loadPng(const std::string& path) {
@@ -156,11 +174,35 @@ bool BitmapData::savePng(const std::string& path) const {
     return true;
 }
 
-Bitmap::Bitmap(BitmapDataPtr data, bool smoothing) : data_(std::move(data)), smoothing_(smoothing) {}
+Bitmap::Bitmap(BitmapDataPtr data, bool smoothing) : data_(std::move(data)), smoothing_(smoothing) {
+    show(true);
+}
+
+Bitmap::~Bitmap() {
+    show(false);
+}
+
+void Bitmap::show(bool on) {
+    if (!data_) return;
+    auto& list = data_->shownBy_;
+    if (on)
+        list.push_back(this);
+    else
+        std::erase(list, this);
+}
 
 void Bitmap::setBitmapData(BitmapDataPtr data) {
+    if (data == data_) return;
+    aboutToChange();
+    show(false);
     data_ = std::move(data);
-    markChanged();
+    show(true);
+}
+
+void Bitmap::setSmoothing(bool s) {
+    if (s == smoothing_) return;
+    aboutToChange();
+    smoothing_ = s;
 }
 
 }  // namespace rt

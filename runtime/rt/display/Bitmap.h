@@ -11,11 +11,15 @@ namespace rt {
 
 // Pixels: premultiplied ARGB32, row-major, stride = width * 4 (cairo's
 // CAIRO_FORMAT_ARGB32 layout).
+class Bitmap;
+
 class BitmapData {
 public:
     // Filled with a colour given as 0xAARRGGBB (unpremultiplied).
     BitmapData(int width, int height, uint32_t argb = 0x00000000);
     ~BitmapData();
+    BitmapData(const BitmapData&) = delete;
+    BitmapData& operator=(const BitmapData&) = delete;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -33,9 +37,17 @@ public:
     // matrix, over what is already here.
     void draw(const DisplayObject& source, const Matrix& matrix = {}, bool smoothing = false);
 
-    // Bumps when the pixels change (renderers key caches on it).
+    // Bumps when the pixels change (renderers key caches on it); the
+    // bitmaps showing this data are drawn again.
     uint64_t version() const { return version_; }
     void touch();
+
+    // What each row holds: nothing but transparent pixels, nothing but
+    // opaque ones, or a mix. Worked out on first use after a change (one
+    // pass over the pixels); rowsIfKnown() only looks (null when stale).
+    enum class Row : uint8_t { Clear, Mixed, Opaque };
+    const std::vector<Row>& rows() const;
+    const std::vector<Row>* rowsIfKnown() const { return rowsVersion_ == version_ ? &rows_ : nullptr; }
 
     // Largest side and pixel count a bitmap may have.
     static constexpr int kMaxSide = 16384;
@@ -50,9 +62,14 @@ public:
     bool savePng(const std::string& path) const;
 
 private:
+    friend class Bitmap;
     int width_, height_;
     std::vector<uint32_t> pixels_;
     uint64_t version_ = 0;
+    mutable std::vector<Row> rows_;
+    mutable uint64_t rowsVersion_ = ~uint64_t(0);
+    // The bitmaps that show this data (they hold it, so they go first).
+    std::vector<const Bitmap*> shownBy_;
 };
 
 using BitmapDataPtr = std::shared_ptr<BitmapData>;
@@ -61,14 +78,16 @@ using BitmapDataPtr = std::shared_ptr<BitmapData>;
 class Bitmap : public DisplayObject {
 public:
     explicit Bitmap(BitmapDataPtr data = nullptr, bool smoothing = false);
+    ~Bitmap() override;
     const BitmapDataPtr& bitmapData() const { return data_; }
     void setBitmapData(BitmapDataPtr data);
     bool smoothing() const { return smoothing_; }
-    void setSmoothing(bool s) { smoothing_ = s; }
+    void setSmoothing(bool s);
     Rect ownContentBounds() const override { return data_ ? data_->rect() : Rect{}; }
     bool hitOwnContent(const Point& p) const override { return data_ && data_->rect().contains(p); }
 
 private:
+    void show(bool on);
     BitmapDataPtr data_;
     bool smoothing_;
 };

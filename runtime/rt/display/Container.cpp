@@ -51,8 +51,9 @@ Container::~Container() {
 void Container::insertRaw(DisplayObjectPtr child, int index) {
     index = std::clamp(index, 0, numChildren());
     child->parent_ = this;
+    DisplayObject* added = child.get();
     children_.insert(children_.begin() + index, std::move(child));
-    markChanged();
+    added->aboutToChange();
 }
 
 DisplayObject* Container::addChild(DisplayObjectPtr child) {
@@ -100,9 +101,9 @@ DisplayObjectPtr Container::detach(DisplayObject* child, bool sendEvents) {
                           [&](const DisplayObjectPtr& c) { return c.get() == child; });
         if (it == children_.end()) return keep;
     }
+    child->aboutToChange();
     children_.erase(it);
     child->parent_ = nullptr;
-    markChanged();
     childDetached(child);
     return keep;
 }
@@ -158,10 +159,10 @@ void Container::setChildIndex(DisplayObject* child, int index) {
         index = std::clamp(index, 0, last);
     }
     if (from == index) return;
+    child->aboutToChange();
     DisplayObjectPtr keep = children_[static_cast<size_t>(from)];
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, keep);
-    markChanged();
 }
 
 void Container::swapChildren(DisplayObject* a, DisplayObject* b) {
@@ -170,8 +171,10 @@ void Container::swapChildren(DisplayObject* a, DisplayObject* b) {
         trace("[" + className() + "] swapChildren: not a child");
         return;
     }
+    if (ia == ib) return;
+    a->aboutToChange();
+    b->aboutToChange();
     std::swap(children_[static_cast<size_t>(ia)], children_[static_cast<size_t>(ib)]);
-    markChanged();
 }
 
 bool Container::contains(const DisplayObject* obj) const {

@@ -37,7 +37,7 @@ public:
     const std::vector<DisplayObjectPtr>& children() const { return children_; }
 
     Graphics& graphics() {
-        markChanged();
+        aboutToChange();
         return graphics_;
     }
     const Graphics& graphics() const { return graphics_; }
@@ -75,7 +75,7 @@ void sendRemovedFromStage(DisplayObject* top);
 class Shape : public DisplayObject {
 public:
     Graphics& graphics() {
-        markChanged();
+        aboutToChange();
         return graphics_;
     }
     const Graphics& graphics() const { return graphics_; }

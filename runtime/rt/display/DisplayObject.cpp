@@ -5,11 +5,11 @@
 
 #include "rt/core/Trace.h"
 #include "rt/display/Container.h"
+#include "rt/display/Damage.h"
 #include "rt/display/Stage.h"
 
 namespace rt {
 namespace {
-uint64_t g_changes = 1;
 constexpr double kDeg = std::numbers::pi / 180.0;
 
 double normaliseDegrees(double d) {
@@ -21,14 +21,20 @@ double normaliseDegrees(double d) {
 }  // namespace
 
 uint64_t DisplayObject::changeCount() {
-    return g_changes;
+    return damage::count();
 }
 void DisplayObject::markChanged() {
-    ++g_changes;
+    damage::everything();
+}
+void DisplayObject::aboutToChange() const {
+    // Nothing of a hidden object shows, whatever it changes.
+    if (visible_ && (alpha_ > 0 || blendMode_ == BlendMode::Alpha)) damage::willChange(*this);
 }
 
 DisplayObject::DisplayObject() = default;
-DisplayObject::~DisplayObject() = default;
+DisplayObject::~DisplayObject() {
+    if (mask_) damage::maskUsers(-1);
+}
 
 bool DisplayObject::checkFinite(double v, const char* what) const {
     if (std::isfinite(v)) return true;
@@ -39,26 +45,30 @@ bool DisplayObject::checkFinite(double v, const char* what) const {
 void DisplayObject::setX(double v) {
     if (!checkFinite(v, "x")) return;
     codeTransform_ = true;
+    if (x_ == v) return;
+    aboutToChange();
     x_ = v;
-    markChanged();
 }
 void DisplayObject::setY(double v) {
     if (!checkFinite(v, "y")) return;
     codeTransform_ = true;
+    if (y_ == v) return;
+    aboutToChange();
     y_ = v;
-    markChanged();
 }
 void DisplayObject::setScaleX(double v) {
     if (!checkFinite(v, "scaleX")) return;
     codeTransform_ = true;
+    if (scaleX_ == v) return;
+    aboutToChange();
     scaleX_ = v;
-    markChanged();
 }
 void DisplayObject::setScaleY(double v) {
     if (!checkFinite(v, "scaleY")) return;
     codeTransform_ = true;
+    if (scaleY_ == v) return;
+    aboutToChange();
     scaleY_ = v;
-    markChanged();
 }
 double DisplayObject::rotation() const {
     return normaliseDegrees(skewY_ / kDeg);
@@ -69,22 +79,27 @@ void DisplayObject::setRotation(double degrees) {
     double r = normaliseDegrees(degrees) * kDeg;
     // Keep any skew between the axes while turning both.
     double skew = skewX_ - skewY_;
+    if (skewY_ == r && skewX_ == r + skew) return;
+    aboutToChange();
     skewY_ = r;
     skewX_ = r + skew;
-    markChanged();
 }
 void DisplayObject::setAlpha(double v) {
     if (!checkFinite(v, "alpha")) return;
     codeAlpha_ = true;
-    alpha_ = v < 0 ? 0 : (v > 1 ? 1 : v);
-    markChanged();
+    v = v < 0 ? 0 : (v > 1 ? 1 : v);
+    if (alpha_ == v) return;
+    damage::willChange(*this);
+    alpha_ = v;
 }
 void DisplayObject::setCacheAsBitmap(bool on) {
-    if (cacheAsBitmap_ != on) markChanged();
+    if (cacheAsBitmap_ == on) return;
+    aboutToChange();
     cacheAsBitmap_ = on;
 }
 void DisplayObject::setVisible(bool v) {
-    if (visible_ != v) markChanged();
+    if (visible_ == v) return;
+    damage::willChange(*this);
     visible_ = v;
 }
 
@@ -98,20 +113,26 @@ Matrix DisplayObject::matrix() const {
 }
 
 void DisplayObject::setMatrixRaw(const Matrix& m) {
-    x_ = m.tx;
-    y_ = m.ty;
-    skewY_ = std::atan2(m.b, m.a);
-    skewX_ = std::atan2(-m.c, m.d);
-    scaleX_ = std::hypot(m.a, m.b);
-    scaleY_ = std::hypot(m.c, m.d);
+    double skewY = std::atan2(m.b, m.a);
+    double skewX = std::atan2(-m.c, m.d);
+    double scaleX = std::hypot(m.a, m.b);
+    double scaleY = std::hypot(m.c, m.d);
     // A mirror shows as a negative y scale with the x axis kept.
     if (m.determinant() < 0) {
-        scaleY_ = -scaleY_;
-        skewX_ = std::atan2(m.c, -m.d);
+        scaleY = -scaleY;
+        skewX = std::atan2(m.c, -m.d);
     }
     // Plain mirrors read back as the same angle on both axes.
-    if (std::fabs(std::remainder(skewX_ - skewY_, 2 * std::numbers::pi)) < 1e-12) skewX_ = skewY_;
-    markChanged();
+    if (std::fabs(std::remainder(skewX - skewY, 2 * std::numbers::pi)) < 1e-12) skewX = skewY;
+    if (x_ == m.tx && y_ == m.ty && skewX_ == skewX && skewY_ == skewY && scaleX_ == scaleX && scaleY_ == scaleY)
+        return;
+    aboutToChange();
+    x_ = m.tx;
+    y_ = m.ty;
+    skewX_ = skewX;
+    skewY_ = skewY;
+    scaleX_ = scaleX;
+    scaleY_ = scaleY;
 }
 
 void DisplayObject::setMatrix(const Matrix& m) {
@@ -127,18 +148,22 @@ void DisplayObject::timelineSetMatrix(const Matrix& m) {
 
 void DisplayObject::timelineSetTransform(double x, double y, double scaleX, double scaleY, double rotation) {
     if (codeTransform_ || !std::isfinite(x + y + scaleX + scaleY + rotation)) return;
+    double skew = normaliseDegrees(rotation) * kDeg;
+    if (x_ == x && y_ == y && scaleX_ == scaleX && scaleY_ == scaleY && skewX_ == skew && skewY_ == skew) return;
+    aboutToChange();
     x_ = x;
     y_ = y;
     scaleX_ = scaleX;
     scaleY_ = scaleY;
-    skewX_ = skewY_ = normaliseDegrees(rotation) * kDeg;
-    markChanged();
+    skewX_ = skewY_ = skew;
 }
 
 void DisplayObject::timelineSetAlpha(double a) {
     if (codeAlpha_ || !std::isfinite(a)) return;
-    alpha_ = a < 0 ? 0 : (a > 1 ? 1 : a);
-    markChanged();
+    a = a < 0 ? 0 : (a > 1 ? 1 : a);
+    if (alpha_ == a) return;
+    damage::willChange(*this);
+    alpha_ = a;
 }
 
 double DisplayObject::width() const {
@@ -245,18 +270,22 @@ void DisplayObject::setScrollRect(std::optional<Rect> r) {
         trace("[" + className() + "] ignored non-finite scrollRect");
         return;
     }
+    if (scrollRect_ == r) return;
+    aboutToChange();
     scrollRect_ = r;
-    markChanged();
 }
 
 void DisplayObject::setMask(DisplayObjectPtr mask) {
+    if (mask_ == mask) return;
+    aboutToChange();
+    damage::maskUsers((mask ? 1 : 0) - (mask_ ? 1 : 0));
     mask_ = std::move(mask);
-    markChanged();
 }
 
 void DisplayObject::setBlendMode(BlendMode mode) {
+    if (blendMode_ == mode) return;
+    damage::willChange(*this);
     blendMode_ = mode;
-    markChanged();
 }
 
 }  // namespace rt

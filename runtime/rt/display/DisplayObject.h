@@ -111,13 +111,18 @@ public:
     // objects that moved meanwhile.
     uint64_t stageEpoch() const { return stageEpoch_; }
 
-    // Bumps on every visible change anywhere; the renderer redraws when it moved.
+    // Bumps on every change that may show on a stage (rt/display/Damage.h
+    // collects where); the window draws when it moved.
     static uint64_t changeCount();
+    // A change whose place is unknown: the whole screen is drawn again.
     static void markChanged();
+    // Display classes call this just before writing what the object draws.
+    void aboutToChange() const;
 
 protected:
     friend class Container;
     friend struct StageWalk;
+    friend struct DamageMark;
     void accumulateBounds(const Matrix& frameToTarget, Rect& out) const;
 
 private:
@@ -138,6 +143,7 @@ private:
     DisplayObjectPtr mask_;
     Container* parent_ = nullptr;
     uint64_t stageEpoch_ = 0;
+    uint64_t damageMark_ = 0;
 };
 
 }  // namespace rt

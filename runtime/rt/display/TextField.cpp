@@ -45,37 +45,45 @@ std::string sanitizeUtf8(const std::string& in) {
 TextField::TextField() = default;
 
 void TextField::setText(const std::string& utf8) {
-    text_ = sanitizeUtf8(utf8);
-    markChanged();
+    std::string text = sanitizeUtf8(utf8);
+    if (text == text_) return;
+    aboutToChange();
+    text_ = std::move(text);
 }
 void TextField::setFont(std::string family) {
+    if (family == font_) return;
+    aboutToChange();
     font_ = std::move(family);
-    markChanged();
 }
 void TextField::setSize(double px) {
-    if (std::isfinite(px) && px > 0) size_ = px;
-    markChanged();
+    if (!std::isfinite(px) || px <= 0 || px == size_) return;
+    aboutToChange();
+    size_ = px;
 }
 void TextField::setColor(uint32_t rgb) {
+    if ((rgb & 0xFFFFFF) == color_) return;
+    aboutToChange();
     color_ = rgb & 0xFFFFFF;
-    markChanged();
 }
 void TextField::setBold(bool b) {
+    if (b == bold_) return;
+    aboutToChange();
     bold_ = b;
-    markChanged();
 }
 void TextField::setAlign(TextAlign a) {
+    if (a == align_) return;
+    aboutToChange();
     align_ = a;
-    markChanged();
 }
 void TextField::setWordWrap(bool w) {
+    if (w == wordWrap_) return;
+    aboutToChange();
     wordWrap_ = w;
-    markChanged();
 }
 void TextField::setBox(const Rect& r) {
-    if (!std::isfinite(r.x + r.y + r.width + r.height)) return;
+    if (!std::isfinite(r.x + r.y + r.width + r.height) || r == box_) return;
+    aboutToChange();
     box_ = r;
-    markChanged();
 }
 
 }  // namespace rt

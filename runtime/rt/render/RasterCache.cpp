@@ -190,6 +190,20 @@ void RasterCache::evict() {
     }
 }
 
+void RasterCache::erase(const RasterKey& key) {
+    auto it = map_.find(key);
+    if (it == map_.end()) return;
+    auto node = it->second;
+    bytes_ -= node->entry.bytes;
+    if (node->entry.pattern) {
+        cairo_pattern_destroy(node->entry.pattern);
+        lru_.erase(node);
+    } else {
+        seen_.erase(node);
+    }
+    map_.erase(it);
+}
+
 void RasterCache::setBudget(size_t bytes) {
     budget_ = bytes;
     evict();

@@ -86,6 +86,8 @@ public:
     // rasterises nothing again.
     static constexpr size_t kDefaultBudget = size_t(96) << 20;
     void setBudget(size_t bytes);
+    // Drops the raster or placeholder of key, if any.
+    void erase(const RasterKey& key);
     void clear();
     size_t bytes() const { return bytes_; }
 

@@ -18,9 +18,11 @@
 #include "rt/display/Container.h"
 #include "rt/display/Stage.h"
 #include "rt/display/TextField.h"
+#include "rt/render/OpaqueCover.h"
 #include "rt/render/PixelGrid.h"
 #include "rt/render/RasterCache.h"
 #include "rt/render/TextRenderer.h"
+#include "rt/video/StageVideo.h"
 
 namespace rt {
 namespace {
@@ -40,8 +42,9 @@ struct HashMix {
     }
 };
 
-// Rasters larger than this are drawn directly: a blit of a huge raster saves
-// little over filling its path and would crowd the cache.
+// No raster is made larger than this: a blit of a huge raster saves little
+// over filling its path and would crowd the cache. Content larger than this
+// is cached by the part of it that shows, if that part is small enough.
 constexpr int64_t kMaxRasterPixels = 1024 * 1024;
 constexpr int kMaxDepth = 400;
 // Branches drawn from a raster of their own (cacheAsBitmap) may be larger.
@@ -242,6 +245,7 @@ struct Renderer::Impl {
         bool inLayer = false;
         bool maskMode = false;  // drawing a mask: coverage of fills only
         bool smoothAll = false;
+        bool screen = false;  // drawing the stage (not into bitmap data)
         const BitmapData* replaced = nullptr;  // the target of a draw, shown as it was before
         const BitmapData* replacement = nullptr;
         int depth = 0;
@@ -259,6 +263,10 @@ struct Renderer::Impl {
     Stats stats;
     std::unordered_set<const DisplayObject*> masks;
     std::unordered_set<const void*> traced;
+    // While the stage is drawn: the bitmaps painted straight onto it on whole
+    // pixels at full alpha, by paint position, and the rows they paint opaque.
+    std::unordered_map<const Bitmap*, int> plainOrder;
+    OpaqueCover cover;
     const BitmapData* lastTarget = nullptr;
     uint64_t lastChange = 0, lastVersion = 0;
     int lastW = 0, lastH = 0;
@@ -308,6 +316,48 @@ struct Renderer::Impl {
             r = o.ownContentBounds();
         }
         return r;
+    }
+
+    // Walks the branch as drawObject does and notes its plain bitmaps and the
+    // opaque rows they paint. Anything drawn through a group, a raster of its
+    // own, a mask, a partial alpha or a transform other than a translation is
+    // left out: it neither hides what lies beneath nor is skipped itself.
+    void collectCover(const DisplayObject& o, const Matrix& parent, IRect clip, int depth, const Matrix* own = nullptr) {
+        if (!o.visible() || masks.count(&o) || depth > kMaxDepth) return;
+        const Matrix m = own ? *own : o.matrix().then(parent);
+        if (!drawable(m) || o.alpha() < 1 || o.blendMode() != BlendMode::Normal || o.mask() || o.cacheAsBitmap()) return;
+        if (std::fabs(m.tx) > 1e7 || std::fabs(m.ty) > 1e7) return;
+        Matrix content = m;
+        if (const auto& sr = o.scrollRect()) {
+            if (sr->isEmpty() || !isPureTranslation(m)) return;
+            // Only the pixels wholly inside the clip are painted as they are.
+            clip = clip.meet({clampToInt(std::ceil(m.tx)), clampToInt(std::ceil(m.ty)),
+                              clampToInt(std::floor(m.tx + sr->width)), clampToInt(std::floor(m.ty + sr->height))});
+            if (clip.empty()) return;
+            content = Matrix::translation(-sr->x, -sr->y).then(m);
+        }
+        if (auto* c = dynamic_cast<const Container*>(&o)) {
+            for (const auto& ch : c->children()) collectCover(*ch, content, clip, depth + 1);
+            return;
+        }
+        auto* b = dynamic_cast<const Bitmap*>(&o);
+        const BitmapData* data = b ? b->bitmapData().get() : nullptr;
+        if (!data) return;
+        const Matrix placed = snapToWholePixels(content);
+        if (!isPureTranslation(placed)) return;
+        const int order = int(plainOrder.size()) + 1;
+        if (!plainOrder.emplace(b, order).second) return;
+        const int ix = int(placed.tx), iy = int(placed.ty);
+        const auto& rows = data->rows();
+        const int x0 = std::max(ix, clip.x0), x1 = std::min(ix + data->width(), clip.x1);
+        for (int y = 0; y < data->height();) {
+            int e = y + 1;
+            if (rows[size_t(y)] == BitmapData::Row::Opaque) {
+                while (e < data->height() && rows[size_t(e)] == BitmapData::Row::Opaque) ++e;
+                cover.add(x0, std::max(iy + y, clip.y0), x1, std::min(iy + e, clip.y1), order);
+            }
+            y = e;
+        }
     }
 
     void drawObject(const DisplayObject& o, const Matrix& parent, double parentAlpha, Ctx& ctx,
@@ -677,8 +727,10 @@ struct Renderer::Impl {
 
     // Draws a branch marked cacheAsBitmap from its raster: made on the second
     // sighting under the same scale and rotation (as vector rasters are),
-    // placed at a quarter pixel. Returns false when the branch is to be drawn
-    // as usual.
+    // placed at half a pixel. A branch keeps the rasters of its latest
+    // picture only: when its pose changes (its pieces, their places, what it
+    // holds, its own scale) the old ones go. Returns false when the branch is
+    // to be drawn as usual.
     bool drawCachedBranch(const DisplayObject& o, const Matrix& m, double a, Ctx& ctx) {
         if (!caching || ctx.maskMode || a <= 0) return false;
         uint64_t hash = branchHash(ctx, o);
@@ -700,25 +752,93 @@ struct Renderer::Impl {
                       uint8_t(grid.qx),
                       uint8_t(grid.qy),
                       uint16_t(std::lround(a * 65534))};
+        // A pose held since the last frame is worth a raster at once at any
+        // offset: a branch being dragged is seen at each offset only now and then.
+        const bool held = ctx.pass != Pass::Band && keepLatestPose(o, key);
         const RasterCache::Entry* e =
-            rasterOf(key, dev, ix, iy, snapped, ctx, false, [&](cairo_t* rc, const Matrix& local, int w, int h) {
+            rasterOf(key, dev, ix, iy, snapped, ctx, held, [&](cairo_t* rc, const Matrix& local, int w, int h) {
                 Ctx sub;
                 sub.cr = rc;
-                sub.pass = Pass::Direct;
+                // The pieces come from their own rasters where they have
+                // them, as when drawn straight, but make none: they go into
+                // this raster only.
+                sub.pass = Pass::Band;
                 sub.text = &text;
                 sub.clip = {0, 0, w, h};
                 sub.smoothAll = ctx.smoothAll;
                 sub.depth = ctx.depth;
-                // The pieces go into this raster only, not into the cache too.
-                caching = false;
                 drawContent(o, local, a, sub, false);
-                caching = true;
             });
-        if (!e || !e->surface) return false;
+        // Not yet from a raster: drawn where the raster will be placed, so the
+        // picture does not shift between pixels once it is.
+        if (!e || !e->surface) {
+            drawContent(o, snapped, a, ctx, false);
+            return true;
+        }
         if (!ctx.cr) return true;
         if (dev.meet(ctx.clip).empty()) return true;
         paintRaster(*e, ix + e->ox, iy + e->oy, 1.0, ctx);
         return true;
+    }
+
+    // The pose each cached branch was last drawn in, and the rasters of
+    // older poses dropped (at any sub-pixel offset).
+    struct Pose {
+        std::weak_ptr<void> owner;
+        RasterKey key;
+    };
+    std::unordered_map<const DisplayObject*, Pose> poses;
+
+    // Whether the branch was last drawn in this pose.
+    bool keepLatestPose(const DisplayObject& o, RasterKey key) {
+        key.qx = key.qy = 0;
+        auto it = poses.find(&o);
+        if (it != poses.end() && !it->second.owner.expired() && !it->second.owner.owner_before(o.lifeToken()) &&
+            !o.lifeToken().owner_before(it->second.owner)) {
+            if (it->second.key == key) return true;
+            for (uint8_t qx : {0, 1})
+                for (uint8_t qy : {0, 1}) {
+                    RasterKey old = it->second.key;
+                    old.qx = qx;
+                    old.qy = qy;
+                    raster.erase(old);
+                }
+        }
+        if (poses.size() > 4096)
+            for (auto p = poses.begin(); p != poses.end();) p = p->second.owner.expired() ? poses.erase(p) : std::next(p);
+        poses[&o] = {o.lifeToken(), key};
+        return false;
+    }
+
+    // The part of each large piece of content last drawn on the screen (as
+    // a hash with its place and transform): true when it is the same again.
+    // A part that changes lets go of the old part's raster.
+    struct Part {
+        std::weak_ptr<void> owner;
+        uint64_t content = 0;
+        RasterKey key;
+    };
+    std::unordered_map<const DisplayObject*, Part> parts;
+
+    bool keepLatestPart(const DisplayObject& o, uint64_t content) {
+        auto it = parts.find(&o);
+        if (it != parts.end() && !it->second.owner.expired() && !it->second.owner.owner_before(o.lifeToken()) &&
+            !o.lifeToken().owner_before(it->second.owner)) {
+            if (it->second.content == content) return true;
+            for (uint8_t qx : {0, 1})
+                for (uint8_t qy : {0, 1})
+                    for (uint16_t alpha : {uint16_t(0xFFFF), it->second.key.alpha}) {
+                        RasterKey old = it->second.key;
+                        old.qx = qx;
+                        old.qy = qy;
+                        old.alpha = alpha;
+                        raster.erase(old);
+                    }
+        }
+        if (parts.size() > 4096)
+            for (auto p = parts.begin(); p != parts.end();) p = p->second.owner.expired() ? parts.erase(p) : std::next(p);
+        parts[&o] = {o.lifeToken(), content, RasterKey{}};
+        return false;
     }
 
     // The cached raster of key, covering dev, whose whole-pixel origin is
@@ -812,14 +932,32 @@ struct Renderer::Impl {
         IRect dev = deviceBox(snapped, info.box, 2);
         if (dev.meet(ctx.clip).empty()) return;
 
-        if (caching && dev.area() <= kMaxRasterPixels) {
-            RasterKey key{info.hash,        float(snapped.a),
+        // Content larger than a raster may be is cached by the part that
+        // shows on the screen, once that part has stayed the same from one
+        // frame to the next (a panel or a machine at rest that reaches off
+        // the screen); one such raster per piece of content. Not in bitmap
+        // data: strips cut from large art are pictures of their own already.
+        IRect part = dev;
+        uint64_t content = info.hash;
+        bool atOnce = false;
+        if (dev.area() > kMaxRasterPixels) {
+            part = dev.meet(ctx.clip);
+            HashMix mixer(content);
+            for (int v : {part.x0 - ix, part.y0 - iy, part.x1 - ix, part.y1 - iy}) mixer.add(uint64_t(uint32_t(v)));
+            for (double v : {snapped.a, snapped.b, snapped.c, snapped.d}) mixer.add(v);
+            content = mixer.h;
+            atOnce = ctx.screen && ctx.pass != Pass::Band && keepLatestPart(owner, content);
+            if (!atOnce && ctx.pass != Pass::Band) part = {};
+        }
+        if (caching && !part.empty() && part.area() <= kMaxRasterPixels) {
+            RasterKey key{content,          float(snapped.a),
                           float(snapped.b), float(snapped.c),
                           float(snapped.d), uint8_t(grid.qx),
                           uint8_t(grid.qy), info.singlePiece ? uint16_t(0xFFFF) : uint16_t(std::lround(a * 65534))};
+            if (atOnce) parts[&owner].key = key;
             // Seen before under this transform: worth a raster now.
             const RasterCache::Entry* e =
-                rasterOf(key, dev, ix, iy, snapped, ctx, false, [&](cairo_t* rc, const Matrix& local, int, int) {
+                rasterOf(key, part, ix, iy, snapped, ctx, atOnce, [&](cairo_t* rc, const Matrix& local, int, int) {
                     paintItems(rc, g, local, info.singlePiece ? 1.0 : a, !info.finite);
                 });
             if (e && e->surface) {
@@ -845,6 +983,7 @@ struct Renderer::Impl {
             fillBoxCoverage(data->rect(), m, a, ctx);
             return;
         }
+        if (onGrid && drawRowsOnGrid(b, *data, int(m.tx), int(m.ty), a, ctx)) return;
         cairo_t* cr = ctx.cr;
         cairo_surface_t* s = wrap(*data);
         setMatrix(cr, m);
@@ -852,6 +991,54 @@ struct Renderer::Impl {
         cairo_pattern_set_filter(cairo_get_source(cr), !onGrid && (b.smoothing() || ctx.smoothAll)
                                                            ? CAIRO_FILTER_GOOD
                                                            : CAIRO_FILTER_NEAREST);
+        if (a >= 1)
+            cairo_paint(cr);
+        else
+            cairo_paint_with_alpha(cr, a);
+        // Let go of the pixels now: the data may not outlive this frame.
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_surface_destroy(s);
+    }
+
+    // A bitmap on whole pixels, in bands of like rows: clear rows are left
+    // out, opaque ones are painted as opaque pixels (a plain copy), and rows
+    // that later opaque bitmaps cover on the screen are not painted at all.
+    bool drawRowsOnGrid(const Bitmap& b, const BitmapData& data, int ix, int iy, double a, Ctx& ctx) {
+        // Band workers only read what an earlier pass worked out.
+        const std::vector<BitmapData::Row>* rows = ctx.pass == Pass::Band ? data.rowsIfKnown() : &data.rows();
+        if (!rows || rows->size() != size_t(data.height())) return false;
+        const int x0 = std::max(ix, ctx.clip.x0), x1 = std::min(ix + data.width(), ctx.clip.x1);
+        const int y0 = std::max(iy, ctx.clip.y0), y1 = std::min(iy + data.height(), ctx.clip.y1);
+        if (x0 >= x1 || y0 >= y1) return true;
+        std::vector<std::pair<int, int>> covered;
+        if (auto it = plainOrder.find(&b); it != plainOrder.end()) covered = cover.coveredRows(x0, y0, x1, y1, it->second);
+        cairo_t* cr = ctx.cr;
+        cairo_identity_matrix(cr);
+        size_t next = 0;
+        for (int y = y0; y < y1;) {
+            while (next < covered.size() && covered[next].second <= y) ++next;
+            if (next < covered.size() && covered[next].first <= y) {
+                y = covered[next].second;
+                continue;
+            }
+            const int end = next < covered.size() ? std::min(y1, covered[next].first) : y1;
+            const BitmapData::Row kind = (*rows)[size_t(y - iy)];
+            int e = y + 1;
+            while (e < end && (*rows)[size_t(e - iy)] == kind) ++e;
+            if (kind != BitmapData::Row::Clear) paintRows(data, y - iy, e - y, kind == BitmapData::Row::Opaque, ix, y, a, cr);
+            y = e;
+        }
+        return true;
+    }
+
+    // Rows [row, row + n) of data with their top left at the device point
+    // (x, y); opaque rows as a surface without alpha, which cairo copies.
+    static void paintRows(const BitmapData& data, int row, int n, bool opaque, int x, int y, double a, cairo_t* cr) {
+        auto* px = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(data.pixels() + size_t(row) * data.width()));
+        cairo_surface_t* s = cairo_image_surface_create_for_data(px, opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
+                                                                 data.width(), n, data.width() * 4);
+        cairo_set_source_surface(cr, s, x, y);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
         if (a >= 1)
             cairo_paint(cr);
         else
@@ -934,20 +1121,46 @@ Renderer& Renderer::shared() {
 }
 
 void Renderer::renderStage(const Stage& stage, BitmapData& target) {
-    impl_->masks.clear();
-    impl_->collectMasks(stage);
-    Impl::Ctx base;
-    base.clip = {0, 0, target.width(), target.height()};
-    impl_->render(target, base, [&](Impl::Ctx& ctx) {
-        if (ctx.cr) {
-            cairo_set_operator(ctx.cr, CAIRO_OPERATOR_SOURCE);
-            cairo_set_source_rgb(ctx.cr, 1, 1, 1);
-            cairo_paint(ctx.cr);
-            cairo_set_operator(ctx.cr, CAIRO_OPERATOR_OVER);
-        }
+    renderStageRects(stage, target, {{0, 0, target.width(), target.height()}});
+}
+
+void Renderer::renderStageRects(const Stage& stage, BitmapData& target, const std::vector<PixelRect>& rects) {
+    Impl& d = *impl_;
+    d.masks.clear();
+    d.collectMasks(stage);
+    const IRect whole{0, 0, target.width(), target.height()};
+    for (const PixelRect& r : rects) {
+        const IRect area = whole.meet({r.x0, r.y0, r.x1, r.y1});
+        if (area.empty()) continue;
+        Impl::Ctx base;
+        base.clip = area;
+        base.screen = true;
         Matrix identity;
-        impl_->drawObject(stage, identity, 1.0, ctx, &identity);
-    });
+        d.collectCover(stage, identity, base.clip, 0, &identity);
+        d.render(target, base, [&](Impl::Ctx& ctx) {
+            if (ctx.cr) {
+                clipDevice(ctx.cr, area);
+                // White where no opaque bitmap will be painted.
+                const IRect& c = ctx.clip;
+                auto covered = d.cover.coveredRows(c.x0, c.y0, c.x1, c.y1, 0);
+                covered.push_back({c.y1, c.y1});
+                cairo_set_operator(ctx.cr, CAIRO_OPERATOR_SOURCE);
+                cairo_set_source_rgb(ctx.cr, 1, 1, 1);
+                int y = c.y0;
+                for (const auto& [from, to] : covered) {
+                    if (from > y) cairo_rectangle(ctx.cr, c.x0, y, c.x1 - c.x0, from - y);
+                    y = to;
+                }
+                cairo_fill(ctx.cr);
+                cairo_set_operator(ctx.cr, CAIRO_OPERATOR_OVER);
+                // The video plane lies beneath all display content.
+                StageVideos::instance().paint(ctx.cr);
+            }
+            d.drawObject(stage, identity, 1.0, ctx, &identity);
+        });
+        d.plainOrder.clear();
+        d.cover.clear();
+    }
     target.touch();
 }
 

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "rt/display/Bitmap.h"
+#include "rt/display/Damage.h"
 
 namespace rt {
 
@@ -26,6 +28,10 @@ class Stage;
 // device pixels (bitmaps and vector content alike, so a fling's fractional
 // scroll costs plain copies); vector content under any other transform snaps
 // to half a pixel, cached or not, so both paths give the same pixels.
+// A bitmap on whole pixels is painted in bands of rows: clear rows are left
+// out, opaque rows copied, and on the screen the rows that a later opaque
+// bitmap covers are not painted at all. A branch marked cacheAsBitmap keeps
+// the rasters of its latest pose only.
 //
 // Large targets are drawn in bands on helper threads: one pass on the calling
 // thread updates the caches and text layouts, then every band draws with
@@ -40,6 +46,9 @@ public:
 
     // Clears the target to opaque white, then draws the stage.
     void renderStage(const Stage& stage, BitmapData& target);
+    // As renderStage, inside the rectangles only (stage pixels): the rest of
+    // the target keeps what it holds, which must be this stage drawn before.
+    void renderStageRects(const Stage& stage, BitmapData& target, const std::vector<PixelRect>& rects);
     // As renderStage, but only when something visible changed since the last
     // call with this target; returns whether it drew.
     bool renderStageIfChanged(const Stage& stage, BitmapData& target);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "ui/Store.h"
 #include "vo/WorldTable.h"
 
@@ -13,8 +15,16 @@ public:
 
     AiJi();
 
+    // At every entry after the first: the jars broken on an earlier visit
+    // stand whole again.
+    void reInit();
+
 protected:
     void initData() override;
+    void initUI() override;
+
+private:
+    uint64_t firstEntryEpoch_ = 0;
 };
 
 }  // namespace ui::aiji

@@ -46,6 +46,11 @@ bool takesHallBalloons(IDropHandler* handler) {
     return typeOf(dynamic_cast<rt::DisplayObject*>(handler)) == vo::Constant::TYPE_PERSON;
 }
 
+// A strip of floor x strip.x .. strip.x + strip.width reaches into left..right.
+bool overlaps(const BaseFloor::Strip& strip, double left, double right) {
+    return strip.x > left - strip.width && strip.x < right + BaseFloor::STRIP_OVERLAP;
+}
+
 }  // namespace
 
 bool BaseFloor::Strip::isLive() const {
@@ -84,8 +89,8 @@ void BaseFloor::initData() {
 
 void BaseFloor::onAddedToStage(rt::Event& e) {
     if (e.target() != this) return;
-    removeEventListener(rt::Event::ADDED_TO_STAGE, this, &BaseFloor::onAddedToStage);
-    onAdded();
+    released_ = false;  // shown again: what its screen needs is painted
+    if (!setUp_) onAdded();
 }
 
 void BaseFloor::updateSceneItem(const vo::SceneItemInfo::Ptr& record) {
@@ -101,24 +106,30 @@ void BaseFloor::updateSceneItem(const vo::SceneItemInfo::Ptr& record) {
 
 void BaseFloor::onAdded() {
     if (setUp_) return;
+    setUp_ = true;
+    initUI();
+}
+
+void BaseFloor::setUpArt(double screenWidth) {
+    if (artReady_) return;
     if (!constructed_) {
         // Made without the post-construction hook: its data comes late but whole.
         log(this, "made without onConstructed; running initData now");
         onConstructed();
     }
-    setUp_ = true;
+    artReady_ = true;
     for (const auto& child : children()) child->setX(child->x() + MARGIN);
     rt::Rect scroll = scrollRect() ? *scrollRect() : rt::Rect{0, 0, 0, SCENE_HEIGHT};
     if (!scrollRect()) log(this, "no scroll rectangle; the floor has no width");
     scroll.width += 2 * MARGIN;
     setScrollRect(scroll);
     if (maxX == 0) maxX = scroll.right();
-    initUI();
+    readAreas();
+    buildStrips(screenWidth);
 }
 
 void BaseFloor::initUI() {
-    readAreas();
-    buildStrips();
+    setUpArt(screenWidth());
     itemsLayer = std::make_shared<rt::Sprite>();
     itemsLayer->setName("itemsLayer");
     addChild(itemsLayer);
@@ -166,7 +177,7 @@ double BaseFloor::screenWidth() const {
     return screen.getBottomRight(this).x - screen.getTopLeft(this).x;
 }
 
-void BaseFloor::buildStrips() {
+void BaseFloor::buildStrips(double screenWidth) {
     dayNightLayer = std::make_shared<rt::Sprite>();
     dayNightLayer->setName("dayNightLayer");
     addChildAt(dayNightLayer, 0);
@@ -187,7 +198,7 @@ void BaseFloor::buildStrips() {
     if (!switcher_) log(this, "no dayNightSwitcher");
 
     // At least one unit, so a zero-sized screen cannot stall the cutting.
-    const double s = std::max(1.0, std::round(STRIP_SCREENS * screenWidth()));
+    const double s = std::max(1.0, std::round(STRIP_SCREENS * screenWidth));
     if (bg) {
         bgArt_ = {bg};
         cutStrips(bgs, false, s);
@@ -198,11 +209,6 @@ void BaseFloor::buildStrips() {
         cutStrips(dayNightBlocks, true, s);
     }
     if (sky) removeChild(sky.get());
-    // Only the first strips now; update attaches what the screen needs.
-    auto& screen = controller::ScreenSolution::getInstance();
-    double first = screen.getTopLeft(this).x;
-    if (!bgs.empty()) updateStrips(bgs, bgArt_, bgLayer.get(), first, first);
-    if (!dayNightBlocks.empty()) updateStrips(dayNightBlocks, skyArt_, dayNightLayer.get(), first, first);
 }
 
 void BaseFloor::cutStrips(std::vector<Strip>& list, bool dayNight, double s) {
@@ -230,40 +236,113 @@ void BaseFloor::cutStrips(std::vector<Strip>& list, bool dayNight, double s) {
     }
 }
 
-void BaseFloor::updateStrips(std::vector<Strip>& list, const std::vector<rt::DisplayObjectPtr>& sources,
-                             rt::Container* layer, double left, double right) {
-    // Strips within half a screen of the view are painted ahead, one bitmap
-    // per update, so a strip never has to be painted whole in the frame it
-    // comes into view; what is on screen is painted at once.
+void BaseFloor::updateStrips(std::vector<Strip>& list, rt::Container* layer, double left, double right) {
+    // Strips within half a screen of the view stay; the rest let go of their
+    // pixels, so memory stays bounded on long floors.
     const double ahead = PAINT_AHEAD_SCREENS * (right - left);
-    auto overlaps = [](const Strip& strip, double l, double r) {
-        return strip.x > l - strip.width && strip.x < r + STRIP_OVERLAP;
-    };
+    std::vector<rt::DisplayObjectPtr> shown;
     for (auto& strip : list) {
-        const bool onScreen = overlaps(strip, left, right);
-        if (onScreen || overlaps(strip, left - ahead, right + ahead)) {
-            if (onScreen) layer->addChild(strip.view);
-            // The art's own origin is what counts, not where it stood on the floor.
-            const int w = static_cast<int>(std::ceil(strip.width));
-            const auto matrix = rt::Matrix::translation(-(strip.x - MARGIN), 0);
-            for (size_t i = 0; i < strip.bitmaps.size() && i < sources.size(); ++i) {
-                if (!strip.bitmaps[i] || !sources[i] || strip.bitmaps[i]->bitmapData()) continue;
-                if (!onScreen && paintBudget_ <= 0) break;
-                if (!onScreen) --paintBudget_;
-                auto data = takeSpare(w, static_cast<int>(SCENE_HEIGHT));
-                data->draw(*sources[i], matrix, true);
-                strip.bitmaps[i]->setBitmapData(data);
-            }
-        } else {
-            if (strip.view->parent()) strip.view->parent()->removeChild(strip.view.get());
-            // Released when it leaves, so memory stays bounded on long floors.
-            for (auto& bmp : strip.bitmaps) {
-                if (!bmp || !bmp->bitmapData()) continue;
-                keepSpare(bmp->bitmapData());
-                bmp->setBitmapData(nullptr);
-            }
+        if (overlaps(strip, left, right)) {
+            shown.push_back(strip.view);
+            continue;
+        }
+        if (overlaps(strip, left - ahead, right + ahead)) continue;
+        if (strip.view->parent()) strip.view->parent()->removeChild(strip.view.get());
+        for (auto& bmp : strip.bitmaps) {
+            if (!bmp || !bmp->bitmapData()) continue;
+            keepSpare(bmp->bitmapData());
+            bmp->setBitmapData(nullptr);
         }
     }
+    // The strips on screen lie on top of the layer in the list's order. Added
+    // again when they already do, they would be reordered on every update: a
+    // change of the whole screen.
+    const int first = layer->numChildren() - static_cast<int>(shown.size());
+    bool inOrder = true;
+    for (size_t i = 0; i < shown.size() && inOrder; ++i)
+        inOrder = shown[i]->parent() == layer && layer->getChildIndex(shown[i].get()) == first + static_cast<int>(i);
+    if (!inOrder)
+        for (auto& view : shown) layer->addChild(view);
+}
+
+bool BaseFloor::paintStrips(std::vector<Strip>& list, const std::vector<rt::DisplayObjectPtr>& sources, double left,
+                            double right, bool atOnce) {
+    bool whole = true;
+    for (auto& strip : list) {
+        if (!overlaps(strip, left, right)) continue;
+        // The art's own origin is what counts, not where it stood on the floor.
+        const int w = static_cast<int>(std::ceil(strip.width));
+        const auto matrix = rt::Matrix::translation(-(strip.x - MARGIN), 0);
+        for (size_t i = 0; i < strip.bitmaps.size() && i < sources.size(); ++i) {
+            if (!strip.bitmaps[i] || !sources[i] || strip.bitmaps[i]->bitmapData()) continue;
+            if (!atOnce && paintBudget_ <= 0) {
+                whole = false;
+                break;
+            }
+            if (!atOnce) --paintBudget_;
+            auto data = takeSpare(w, static_cast<int>(SCENE_HEIGHT));
+            data->draw(*sources[i], matrix, true);
+            strip.bitmaps[i]->setBitmapData(data);
+        }
+    }
+    return whole;
+}
+
+bool BaseFloor::paintView(double left, double right, bool atOnce, bool* all) {
+    // Strips within half a screen of the view are painted ahead, within the
+    // budget, so a strip never has to be painted whole in the frame it
+    // comes into view.
+    const double ahead = PAINT_AHEAD_SCREENS * (right - left);
+    bool screen = paintStrips(bgs, bgArt_, left, right, atOnce);
+    screen = paintStrips(dayNightBlocks, skyArt_, left, right, atOnce) && screen;
+    bool beside = paintStrips(bgs, bgArt_, left - ahead, right + ahead, false);
+    beside = paintStrips(dayNightBlocks, skyArt_, left - ahead, right + ahead, false) && beside;
+    if (all) *all = screen && beside;
+    return screen;
+}
+
+bool BaseFloor::prepareView(double left, double right, int bitmaps, bool beside) {
+    setUpArt(right - left);
+    released_ = false;
+    paintBudget_ = bitmaps;
+    if (!beside) {
+        bool screen = paintStrips(bgs, bgArt_, left, right, false);
+        return paintStrips(dayNightBlocks, skyArt_, left, right, false) && screen;
+    }
+    bool all = false;
+    paintView(left, right, false, &all);
+    return all;
+}
+
+void BaseFloor::releasePixels() {
+    for (auto* list : {&bgs, &dayNightBlocks}) {
+        for (auto& strip : *list) {
+            if (strip.view->parent()) strip.view->parent()->removeChild(strip.view.get());
+            for (auto& bmp : strip.bitmaps)
+                if (bmp) bmp->setBitmapData(nullptr);
+        }
+    }
+    spare_.clear();
+    released_ = true;
+}
+
+bool BaseFloor::isShown() const {
+    for (const rt::DisplayObject* o = this; o; o = o->parent())
+        if (!o->visible()) return false;
+    return isOnStage();
+}
+
+void BaseFloor::onCatchUpFrame(rt::Event&) {
+    // The first call may come in the very frame that set the floor up,
+    // which has had its share of work.
+    if (!catchUpDue_) {
+        catchUpDue_ = true;
+        return;
+    }
+    if (isOnStage()) update();
+    if (screenBehind_ && isOnStage()) return;
+    catchingUp_ = false;
+    removeEventListener(rt::Event::ENTER_FRAME, this, &BaseFloor::onCatchUpFrame);
 }
 
 rt::BitmapDataPtr BaseFloor::takeSpare(int w, int h) {
@@ -510,11 +589,23 @@ void BaseFloor::update() {
     auto& screen = controller::ScreenSolution::getInstance();
     const rt::Point tl = screen.getTopLeft(this);
     const rt::Point br = screen.getBottomRight(this);
-    paintBudget_ = 1;
-    if (bgLayer) updateStrips(bgs, bgArt_, bgLayer.get(), tl.x, br.x);
-    if (dayNightLayer) updateStrips(dayNightBlocks, skyArt_, dayNightLayer.get(), tl.x, br.x);
+    screenBehind_ = false;
+    if (!released_) {
+        if (bgLayer) updateStrips(bgs, bgLayer.get(), tl.x, br.x);
+        if (dayNightLayer) updateStrips(dayNightBlocks, dayNightLayer.get(), tl.x, br.x);
+        // What is seen is painted at once; a floor not seen yet (the game
+        // behind its opening fade) paints a few bitmaps a frame instead.
+        const bool shown = isShown();
+        paintBudget_ = shown ? 1 : catchingUp_ ? HIDDEN_PAINT_BITMAPS : 0;
+        screenBehind_ = !paintView(tl.x, br.x, shown);
+    }
     if (itemsLayer) updateSceneItems(screen.getViewport(itemsLayer.get()));
     setSun();
+    if (screenBehind_ && isOnStage() && !catchingUp_) {
+        catchingUp_ = true;
+        catchUpDue_ = false;
+        addEventListener(rt::Event::ENTER_FRAME, this, &BaseFloor::onCatchUpFrame);
+    }
 }
 
 void BaseFloor::updateSceneItems(const rt::Rect& viewport) {

@@ -45,6 +45,10 @@ public:
     static constexpr double SWITCH_LEFT_CLEAR = 200;
     static constexpr double BALLOON_TOP = 10;      // balloons rise until their top is here
     static constexpr size_t MAX_SPARE_STRIPS = 3;  // released strip pixels kept for reuse
+    // Strip bitmaps painted a frame, from the second frame after it was set
+    // up (never in the frame that set it up), while the floor is on the
+    // stage but not seen (the game still hidden behind its opening fade).
+    static constexpr int HIDDEN_PAINT_BITMAPS = 2;
 
     // The safe way to make a floor outside the registry.
     template <class T = BaseFloor>
@@ -120,6 +124,18 @@ public:
     int liveStripCount() const;
     bool isSetUp() const { return setUp_; }
 
+    // Before the floor is shown (off the stage, under a cover): paints at
+    // most `bitmaps` strip bitmaps of what a view of floor x left..right will
+    // show, that view's own first, then (with `beside`) those half a screen
+    // beside it. The floor's art is set up on the first call; its items
+    // still come with its arrival on the stage. True when nothing is left
+    // to paint.
+    bool prepareView(double left, double right, int bitmaps, bool beside = true);
+    // The floor left the screen: its strips let go of their pixels (the
+    // spare buffers too) and paint nothing until the floor is prepared or
+    // arrives on the stage again.
+    void releasePixels();
+
 protected:
     // Subclasses with art pass the symbol of their own dotted name.
     explicit BaseFloor(const std::string& symbolName);
@@ -131,11 +147,26 @@ protected:
 private:
     void init();
     void onAddedToStage(rt::Event& e);
+    // The margins, the areas and the cut strips; once, whether the floor
+    // is prepared off the stage or set up on arrival.
+    void setUpArt(double screenWidth);
     void readAreas();
-    void buildStrips();
+    void buildStrips(double screenWidth);
     void cutStrips(std::vector<Strip>& list, bool dayNight, double stripWidth);
-    void updateStrips(std::vector<Strip>& list, const std::vector<rt::DisplayObjectPtr>& sources, rt::Container* layer,
-                      double left, double right);
+    // Attaches the strips on the screen, releases those far from it.
+    void updateStrips(std::vector<Strip>& list, rt::Container* layer, double left, double right);
+    // Paints the missing bitmaps of the strips that overlap left..right, at
+    // once or within paintBudget_; true when they are all whole.
+    bool paintStrips(std::vector<Strip>& list, const std::vector<rt::DisplayObjectPtr>& sources, double left,
+                     double right, bool atOnce);
+    // The screen's strips (at once, or within the budget), then those within
+    // half a screen (within the budget). Returns whether the screen's are
+    // whole; `all` tells whether every one is.
+    bool paintView(double left, double right, bool atOnce, bool* all = nullptr);
+    // Drawn: on the stage with every ancestor visible.
+    bool isShown() const;
+    // Paints what a hidden floor's screen still lacks, a few bitmaps a frame.
+    void onCatchUpFrame(rt::Event& e);
     // Pixels for a strip: a released buffer of that size, cleared, or a new one.
     rt::BitmapDataPtr takeSpare(int w, int h);
     void keepSpare(const rt::BitmapDataPtr& data);
@@ -152,7 +183,12 @@ private:
     double switcherLeft_ = 0;  // its art's left edge from its x
     int paintBudget_ = 0;  // bitmaps that may still be painted ahead in this update
     bool constructed_ = false;
+    bool artReady_ = false;
     bool setUp_ = false;
+    bool catchingUp_ = false;
+    bool catchUpDue_ = false;  // the catch-up has skipped its first call
+    bool released_ = false;      // pixels let go until prepared or back on the stage
+    bool screenBehind_ = false;  // hidden with strips of its screen unpainted
     rt::ListenerId addedId_ = 0;
 };
 

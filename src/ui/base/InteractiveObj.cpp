@@ -246,6 +246,17 @@ void InteractiveObj::createBornInfo() {
     BornInfo info;
     info.props = {x(), y(), 1, 1, rotation()};
     info.parent = parent();
+    if (rt::Container* holder = parent()) {
+        auto* clip = dynamic_cast<rt::MovieClip*>(holder->parent());
+        info.parentFromTimeline = clip && clip->isTimelineChild(holder);
+        for (rt::Container* up = holder; up; up = up->parent()) {
+            auto* floor = dynamic_cast<BaseFloor*>(up);
+            if (!floor || !floor->itemsLayer) continue;
+            info.floorLayer = floor->itemsLayer.get();
+            info.floorPt = floor->itemsLayer->globalToLocal(holder->localToGlobal({x(), y()}));
+            break;
+        }
+    }
     bornInfo = info;
 }
 
@@ -266,6 +277,16 @@ void InteractiveObj::reborn() {
         return;
     }
     std::shared_ptr<rt::Container> home = bornInfo ? bornInfo->parent.lock() : nullptr;
+    if (bornInfo && bornInfo->parentFromTimeline && (!home || !home->parent())) {
+        // Its timeline dropped the birth container: a detached holder would
+        // hide the item for good; it comes back onto the floor instead.
+        if (auto layer = bornInfo->floorLayer.lock()) {
+            home = layer;
+            bornInfo->props = {bornInfo->floorPt.x, bornInfo->floorPt.y, 1, 1, 0};
+            bornInfo->parent = layer.get();
+            bornInfo->parentFromTimeline = false;
+        }
+    }
     if (!home) {
         removeForGood();
         log(this, bornInfo ? "Error birth container gone" : "Error 没有初始信息");

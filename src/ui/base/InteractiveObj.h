@@ -42,6 +42,11 @@ public:
         BornProps props;
         rt::Weak<rt::Container> parent;
         uint32_t times = 0;  // frame-clock ms waited hidden at the birth place
+        // A birth container made by a timeline may be gone at the rebirth: the
+        // item then comes back onto its floor, at the same place there.
+        bool parentFromTimeline = false;
+        rt::Weak<rt::Container> floorLayer;
+        rt::Point floorPt;
     };
     struct UnhandledTouchInfo {
         std::shared_ptr<vo::TouchedPointItem> item;

@@ -404,10 +404,13 @@ void Person::doAction(const vo::ItemAction& action) {
         setStatus(HAPPY);
         setRotation(0);
         startSwing();
+        // While it is dragged about, its picture is drawn once per pose.
+        setCacheAsBitmap(true);
     } else if (t == vo::ItemAction::DRAG_STOP) {
         setStatus(NORMAL);
         stopSwing();
         limbsToZero();
+        setCacheAsBitmap(false);
     }
 }
 

@@ -20,6 +20,18 @@ void NanJi::initData() {
     viewWidth = VIEW_WIDTH;
 }
 
+void NanJi::initUI() {
+    ui::Store::initUI();
+    for (const char* name : STICKS) {
+        auto stick = getChildByName(name);
+        if (!stick || !itemsLayer) continue;
+        const rt::Point at{stick->x(), stick->y()};
+        itemsLayer->addChild(stick);
+        putItem(stick.get(), at);
+    }
+    update();
+}
+
 void NanJi::handleNanJiGift(events::ExEvent& e) {
     const auto* data = e.data<vo::NanJiGiftData>();
     if (!data || !data->view || !data->sview || !data->sview->parent()) {

@@ -24,8 +24,13 @@ public:
     // onto the box's spot.
     void handleNanJiGift(events::ExEvent& e);
 
+    // The roasting sticks drawn in the world's art (children of these names),
+    // made scene items of the floor once the rows are built.
+    static constexpr const char* STICKS[] = {"stick1", "stick2"};
+
 protected:
     void initData() override;
+    void initUI() override;
 };
 
 }  // namespace ui::nanji

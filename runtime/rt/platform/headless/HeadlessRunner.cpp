@@ -18,6 +18,7 @@
 #include "rt/platform/headless/SceneQuery.h"
 #include "rt/render/Renderer.h"
 #include "rt/time/Clock.h"
+#include "rt/time/Random.h"
 
 namespace rt {
 namespace {
@@ -229,6 +230,9 @@ HeadlessRunner::Outcome HeadlessRunner::runStep(const ScenarioStep& step, std::s
             return Ok;
         case K::Network:
             return awaitNetwork(why);
+        case K::Seed:
+            Random::seed(static_cast<uint64_t>(step.count));
+            return Ok;
         case K::Status: {
             auto* fakes = dynamic_cast<FakeExtensions*>(&Extensions::instance());
             auto ext = fakes ? fakes->find(step.texts[0]) : nullptr;

@@ -238,6 +238,10 @@ bool parseStep(Line& l, ScenarioStep& s) {
         s.texts = {l.words[1], l.words[2], l.words[3]};
         return true;
     }
+    if (verb == "seed") {
+        s.kind = K::Seed;
+        return l.wantArgs(1, "a seed") && l.count(1, 0, kMaxCount, "seed", s.count);
+    }
     if (verb == "network") {
         s.kind = K::Network;
         return l.wantArgs(0, "nothing");

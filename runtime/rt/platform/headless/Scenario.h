@@ -30,6 +30,7 @@ struct ScenarioStep {
         Deactivate,
         Activate,
         Network,
+        Seed,
         Status,
         Shot,
         Tree,

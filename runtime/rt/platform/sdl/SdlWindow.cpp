@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "rt/core/Trace.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/Stage.h"
 #include "rt/frame/FrameLoop.h"
 #include "rt/frame/FramePacer.h"
+#include "rt/frame/ScreenUpdate.h"
 #include "rt/input/KeyboardEvent.h"
 #include "rt/input/PointerEvent.h"
 #include "rt/input/PointerInput.h"
@@ -19,12 +21,13 @@ namespace rt {
 
 struct SdlWindow::Impl {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    Present mode = Present::Surface;
+    SDL_Renderer* renderer = nullptr;  // the renderer path only
     SDL_Texture* texture = nullptr;
     int textureW = 0, textureH = 0;
-    std::unique_ptr<BitmapData> screen;
-    uint64_t drawnChange = ~uint64_t(0);
+    ScreenUpdate update;
     bool needPresent = true;  // exposed or resized: show again even if unchanged
+    bool surfaceTraced = false;
     bool focused = true;
     bool minimized = false;
     bool mouseDown = false;
@@ -44,7 +47,16 @@ struct SdlWindow::Impl {
 
     void drawableSize(int& w, int& h) const {
         w = h = 0;
-        if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) SDL_GetWindowSize(window, &w, &h);
+        if (mode == Present::Surface) {
+            // The surface is made again for a new window size.
+            if (SDL_Surface* s = SDL_GetWindowSurface(window)) {
+                w = s->w;
+                h = s->h;
+            }
+        } else if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) {
+            w = h = 0;
+        }
+        if (w <= 0 || h <= 0) SDL_GetWindowSize(window, &w, &h);
     }
 
     // Mouse coordinates arrive in window points; the stage is in drawable pixels.
@@ -177,30 +189,76 @@ struct SdlWindow::Impl {
         }
     }
 
+    // Draws what changed and shows it: nothing at all when nothing changed.
     void present() {
         if (minimized) return;
-        uint64_t change = DisplayObject::changeCount();
-        if (change == drawnChange && !needPresent) return;
-        int w = stage->stageWidth(), h = stage->stageHeight();
-        if (!screen || screen->width() != w || screen->height() != h) screen = std::make_unique<BitmapData>(w, h);
+        ScreenUpdate::Result drawn = update.update(*stage);
+        if (!drawn.drawn && !needPresent) return;
+        const BitmapData& screen = *update.screen();
+        std::vector<SDL_Rect> rects;
+        if (!needPresent && !drawn.whole)
+            for (const PixelRect& r : drawn.rects) rects.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
+        else
+            rects.push_back({0, 0, screen.width(), screen.height()});
+        bool shown = mode == Present::Surface ? showOnSurface(screen, rects) : showWithRenderer(screen, rects);
+        if (shown) needPresent = false;
+    }
+
+    // Copies the rectangles into the window's pixels and shows those only.
+    bool showOnSurface(const BitmapData& screen, std::vector<SDL_Rect>& rects) {
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        if (!surface) {
+            if (!surfaceTraced) trace(std::string("window: no surface to draw on: ") + SDL_GetError());
+            surfaceTraced = true;
+            return false;
+        }
+        // A new surface holds nothing yet.
+        if (surface->w != screen.width() || surface->h != screen.height()) needPresent = true;
+        if (needPresent)
+            rects.assign(1, {0, 0, std::min(surface->w, screen.width()), std::min(surface->h, screen.height())});
+        if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+        const int pitch = screen.width() * 4;
+        for (SDL_Rect& r : rects) {
+            r.w = std::min(r.w, surface->w - r.x);
+            r.h = std::min(r.h, surface->h - r.y);
+            if (r.w <= 0 || r.h <= 0) continue;
+            const auto* src = reinterpret_cast<const uint8_t*>(screen.pixels()) + size_t(r.y) * pitch + size_t(r.x) * 4;
+            auto* dst = static_cast<uint8_t*>(surface->pixels) + size_t(r.y) * surface->pitch +
+                        size_t(r.x) * surface->format->BytesPerPixel;
+            SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_ARGB8888, src, pitch, surface->format->format, dst,
+                              surface->pitch);
+        }
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        std::erase_if(rects, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
+        if (!rects.empty() && SDL_UpdateWindowSurfaceRects(window, rects.data(), int(rects.size())) != 0) {
+            trace(std::string("window: cannot show the surface: ") + SDL_GetError());
+            return false;
+        }
+        return true;
+    }
+
+    // Uploads the rectangles into the texture and presents the whole frame.
+    bool showWithRenderer(const BitmapData& screen, const std::vector<SDL_Rect>& rects) {
+        const int w = screen.width(), h = screen.height();
         if (!texture || textureW != w || textureH != h) {
             if (texture) SDL_DestroyTexture(texture);
             texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
             if (!texture) {
                 trace(std::string("window: cannot create a texture: ") + SDL_GetError());
-                return;
+                return false;
             }
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
             textureW = w;
             textureH = h;
+            SDL_UpdateTexture(texture, nullptr, screen.pixels(), w * 4);
+        } else {
+            for (const SDL_Rect& r : rects)
+                SDL_UpdateTexture(texture, &r, screen.pixels() + size_t(r.y) * w + r.x, w * 4);
         }
-        Renderer::shared().renderStage(*stage, *screen);
-        drawnChange = DisplayObject::changeCount();
-        needPresent = false;
-        SDL_UpdateTexture(texture, nullptr, screen->pixels(), w * 4);
         SDL_RenderClear(renderer);
         SDL_RenderCopy(renderer, texture, nullptr, nullptr);
         SDL_RenderPresent(renderer);
+        return true;
     }
 };
 
@@ -211,6 +269,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Config& config, std::string& er
     // Each pointer arrives once: no mouse made from fingers, no fingers from the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The window's surface is plain memory shown by the platform; SDL would
+    // otherwise emulate it with an OpenGL texture, which costs a whole frame
+    // of software rendering per present where there is no GPU.
+    if (config.present == Present::Surface) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a window (") + SDL_GetError() +
                 "); without a display, run with --headless --script FILE";
@@ -239,11 +301,18 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Config& config, std::string& er
         return nullptr;
     }
     SDL_SetWindowMinimumSize(impl->window, 160, 90);
-    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
-    if (!impl->renderer) {
-        error = std::string("cannot draw into the window: ") + SDL_GetError();
-        return nullptr;
+    impl->mode = config.present;
+    if (impl->mode == Present::Surface && !SDL_GetWindowSurface(impl->window)) {
+        trace(std::string("window: no surface (") + SDL_GetError() + "); presenting through a renderer");
+        impl->mode = Present::Renderer;
+    }
+    if (impl->mode == Present::Renderer) {
+        impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+        if (!impl->renderer) {
+            error = std::string("cannot draw into the window: ") + SDL_GetError();
+            return nullptr;
+        }
     }
     return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(impl)));
 }

@@ -17,8 +17,16 @@ class Stage;
 // frames at the stage's frame rate until the window is closed.
 class SdlWindow {
 public:
+    // How the drawn screen reaches the window. Surface: the window's own
+    // pixels, only the changed rectangles copied and shown (no OpenGL, the
+    // cheaper path where there is no GPU). Renderer: an SDL renderer (OpenGL
+    // where there is one), the screen uploaded as a texture and the whole
+    // frame presented, in step with the display.
+    enum class Present { Surface, Renderer };
+
     struct Config {
         bool sizeAsked = false;  // otherwise the default size
+        Present present = Present::Surface;
         int width = kDefaultWindowWidth, height = kDefaultWindowHeight;  // points; shrunk to fit the display
         std::string title = "Play Hall";
     };

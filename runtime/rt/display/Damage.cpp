@@ -1,0 +1,243 @@
+#include "rt/display/Damage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "rt/core/Object.h"
+#include "rt/display/Container.h"
+#include "rt/display/Stage.h"
+#include "rt/display/TextField.h"
+
+namespace rt {
+
+PixelRect PixelRect::united(const PixelRect& o) const {
+    if (empty()) return o;
+    if (o.empty()) return *this;
+    return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+}
+
+PixelRect PixelRect::meet(const PixelRect& o) const {
+    PixelRect r{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    return r.empty() ? PixelRect{} : r;
+}
+
+// Lets the collector mark objects it has seen since the last take.
+struct DamageMark {
+    static uint64_t& of(const DisplayObject& o) { return const_cast<DisplayObject&>(o).damageMark_; }
+};
+
+namespace damage {
+namespace {
+
+// Beyond this many changed objects between two drawings the whole screen is
+// drawn anyway; the lists stop growing (nothing may ever take them).
+constexpr size_t kMaxChanged = 4096;
+// Pixels around a box: antialiasing, whole-pixel snapping and the quarter
+// pixel grid of cached pictures reach this far beyond the exact box.
+constexpr int kPad = 2;
+// Rectangles drawn one by one at most; more are merged.
+constexpr size_t kMaxRects = 6;
+constexpr int kMaxDepth = 400;
+
+struct State {
+    uint64_t count = 1;
+    uint64_t generation = 1;
+    bool whole = true;  // the first drawing of a screen is whole
+    const Stage* stage = nullptr;
+    std::vector<PixelRect> boxes;
+    std::vector<Weak<DisplayObject>> changed;
+    int masks = 0;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+// Whether the object's own settings let anything of it show.
+bool showsItself(const DisplayObject& o) {
+    return o.visible() && (o.alpha() > 0 || o.blendMode() == BlendMode::Alpha);
+}
+
+// The stage under which o would show (its ancestors all shown), or null.
+const Stage* shownStage(const DisplayObject& o) {
+    const DisplayObject* top = &o;
+    for (const DisplayObject* a = o.parent(); a; a = a->parent()) {
+        if (!showsItself(*a)) return nullptr;
+        top = a;
+    }
+    return dynamic_cast<const Stage*>(top);
+}
+
+void accumulate(const DisplayObject& o, const Matrix& frame, const Rect& screen, Rect& out, int depth) {
+    if (depth > kMaxDepth) {
+        out = screen;
+        return;
+    }
+    if (const auto& sr = o.scrollRect()) {
+        out = out.united(frame.transformRect({0, 0, sr->width, sr->height}));
+        return;
+    }
+    Rect own = o.ownContentBounds();
+    // Glyphs may reach past a text box: keep a line's height around it.
+    if (auto* t = dynamic_cast<const TextField*>(&o))
+        own = {own.x - t->size(), own.y - t->size(), own.width + 2 * t->size(), own.height + 2 * t->size()};
+    if (!own.isEmpty()) out = out.united(frame.transformRect(own));
+    auto* c = dynamic_cast<const Container*>(&o);
+    if (!c) return;
+    for (const auto& ch : c->children()) {
+        if (!ch->visible()) continue;
+        accumulate(*ch, ch->matrix().then(frame), screen, out, depth + 1);
+        // Nothing to gain once the box holds the screen.
+        if (out.x <= screen.x && out.y <= screen.y && out.right() >= screen.right() && out.bottom() >= screen.bottom())
+            return;
+    }
+}
+
+PixelRect toPixels(const Rect& r, const Stage& stage) {
+    const PixelRect screen{0, 0, stage.stageWidth(), stage.stageHeight()};
+    if (r.isEmpty() && !(r.width > 0 || r.height > 0)) return {};
+    if (!std::isfinite(r.x + r.y + r.width + r.height)) return screen;
+    constexpr double lim = double(1 << 24);
+    auto clampInt = [&](double v) { return int(std::clamp(v, -lim, lim)); };
+    PixelRect p{clampInt(std::floor(r.x)) - kPad, clampInt(std::floor(r.y)) - kPad,
+                clampInt(std::ceil(r.right())) + kPad, clampInt(std::ceil(r.bottom())) + kPad};
+    return p.meet(screen);
+}
+
+PixelRect boxOn(const DisplayObject& o, const Stage& stage) {
+    Matrix frame = o.parent() ? o.matrix().then(o.parent()->concatenatedMatrix()) : Matrix();
+    const Rect screen{0, 0, double(stage.stageWidth()), double(stage.stageHeight())};
+    Rect out;
+    accumulate(o, frame, screen, out, 0);
+    return toPixels(out, stage);
+}
+
+// Few rectangles that hold every box: boxes that overlap or lie close merge.
+std::vector<PixelRect> merged(std::vector<PixelRect> in) {
+    std::erase_if(in, [](const PixelRect& r) { return r.empty(); });
+    if (in.size() > 64) {
+        PixelRect all;
+        for (const auto& r : in) all = all.united(r);
+        return {all};
+    }
+    // Joining costs no more than a small strip of extra pixels: join.
+    constexpr long long kSlack = 64 * 64;
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < in.size() && !joined; ++i)
+            for (size_t j = i + 1; j < in.size() && !joined; ++j) {
+                PixelRect u = in[i].united(in[j]);
+                if (u.area() <= in[i].area() + in[j].area() + kSlack) {
+                    in[i] = u;
+                    in.erase(in.begin() + long(j));
+                    joined = true;
+                }
+            }
+    }
+    while (in.size() > kMaxRects) {
+        size_t bi = 0, bj = 1;
+        long long best = -1;
+        for (size_t i = 0; i < in.size(); ++i)
+            for (size_t j = i + 1; j < in.size(); ++j) {
+                long long growth = in[i].united(in[j]).area() - in[i].area() - in[j].area();
+                if (best < 0 || growth < best) {
+                    best = growth;
+                    bi = i;
+                    bj = j;
+                }
+            }
+        in[bi] = in[bi].united(in[bj]);
+        in.erase(in.begin() + long(bj));
+    }
+    return in;
+}
+
+void startAnew(State& s, const Stage* stage) {
+    s.whole = false;
+    s.stage = stage;
+    s.boxes.clear();
+    s.changed.clear();
+    ++s.generation;
+}
+
+}  // namespace
+
+void willChange(const DisplayObject& o) {
+    State& s = state();
+    const Stage* stage = shownStage(o);
+    if (!stage) {
+        // What a mask draws shows through the masked object, wherever the mask is.
+        if (s.masks > 0) everything();
+        return;
+    }
+    ++s.count;
+    if (s.whole) return;
+    uint64_t& mark = DamageMark::of(o);
+    if (mark == s.generation) return;
+    mark = s.generation;
+    if (stage != s.stage || s.changed.size() >= kMaxChanged) {
+        everything();
+        return;
+    }
+    if (showsItself(o)) {
+        PixelRect box = boxOn(o, *stage);
+        // Most of the screen (a scroll): it is drawn whole, so later changes
+        // need no boxes.
+        if (2 * box.area() > (long long)stage->stageWidth() * stage->stageHeight()) {
+            everything();
+            return;
+        }
+        s.boxes.push_back(box);
+    }
+    s.changed.emplace_back(const_cast<DisplayObject*>(&o));
+}
+
+void everything() {
+    State& s = state();
+    ++s.count;
+    s.whole = true;
+    s.boxes.clear();
+    s.changed.clear();
+}
+
+uint64_t count() {
+    return state().count;
+}
+
+void maskUsers(int delta) {
+    state().masks += delta;
+}
+
+Region take(const Stage& stage) {
+    State& s = state();
+    Region r;
+    if (s.whole || s.stage != &stage) {
+        r.whole = true;
+    } else {
+        std::vector<PixelRect> boxes = std::move(s.boxes);
+        for (const auto& w : s.changed) {
+            DisplayObject* o = w.get();
+            if (o && showsItself(*o) && shownStage(*o) == &stage) boxes.push_back(boxOn(*o, stage));
+        }
+        r.rects = merged(std::move(boxes));
+        long long area = 0;
+        for (const auto& b : r.rects) area += b.area();
+        // Mostly the screen: one pass over it costs less than several pieces.
+        if (2 * area > (long long)stage.stageWidth() * stage.stageHeight()) {
+            r.whole = true;
+            r.rects.clear();
+        }
+    }
+    startAnew(s, &stage);
+    return r;
+}
+
+PixelRect drawnBox(const DisplayObject& o) {
+    const Stage* stage = shownStage(o);
+    if (!stage || !showsItself(o)) return {};
+    return boxOn(o, *stage);
+}
+
+}  // namespace damage
+}  // namespace rt

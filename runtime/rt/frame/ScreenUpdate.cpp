@@ -1,0 +1,33 @@
+#include "rt/frame/ScreenUpdate.h"
+
+#include "rt/display/Bitmap.h"
+#include "rt/display/Stage.h"
+#include "rt/render/Renderer.h"
+
+namespace rt {
+
+ScreenUpdate::ScreenUpdate() : ScreenUpdate(Renderer::shared()) {}
+ScreenUpdate::ScreenUpdate(Renderer& renderer) : renderer_(renderer) {}
+ScreenUpdate::~ScreenUpdate() = default;
+
+ScreenUpdate::Result ScreenUpdate::update(const Stage& stage, bool whole) {
+    const int w = stage.stageWidth(), h = stage.stageHeight();
+    damage::Region region = damage::take(stage);
+    if (!screen_ || screen_->width() != w || screen_->height() != h) {
+        screen_ = std::make_unique<BitmapData>(w, h);
+        whole = true;
+    }
+    Result out;
+    if (region.empty() && !whole) return out;
+    out.drawn = true;
+    if (whole || region.whole || !partial_) {
+        out.whole = true;
+        renderer_.renderStage(stage, *screen_);
+    } else {
+        out.rects = std::move(region.rects);
+        renderer_.renderStageRects(stage, *screen_, out.rects);
+    }
+    return out;
+}
+
+}  // namespace rt

@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "rt/display/Damage.h"
+
+namespace rt {
+
+class BitmapData;
+class Renderer;
+class Stage;
+
+// Keeps a picture of the stage up to date for a window: draws nothing when
+// nothing changed, only the changed rectangles when few changed, else the
+// whole stage. The window then presents what update() reports as drawn.
+class ScreenUpdate {
+public:
+    // Draws with the program's renderer unless given another.
+    ScreenUpdate();
+    explicit ScreenUpdate(Renderer& renderer);
+    ~ScreenUpdate();
+
+    struct Result {
+        bool drawn = false;
+        bool whole = false;            // the whole screen was drawn
+        std::vector<PixelRect> rects;  // else the rectangles drawn
+    };
+    // Draws what changed since the last update (everything when asked, or
+    // when the stage's size changed).
+    Result update(const Stage& stage, bool whole = false);
+    // Off: every change draws the whole screen (to compare the costs).
+    void setPartial(bool on) { partial_ = on; }
+    const BitmapData* screen() const { return screen_.get(); }
+
+private:
+    Renderer& renderer_;
+    std::unique_ptr<BitmapData> screen_;
+    bool partial_ = true;
+};
+
+}  // namespace rt
