@@ -5,6 +5,7 @@
 #include "LogApp.h"
 #include "MouseTouch.h"
 #include "controller/AdmobController.h"
+#include "controller/GDTController.h"
 #include "controller/sound/SoundCtrller.h"
 #include "log.h"
 #include "rt/display/Stage.h"
@@ -132,6 +133,7 @@ void MoviesController::show() {
     if (!isReady_ || open_) return;
     open_ = true;
     AdmobController::getInstance().hideBanner();
+    GDTController::getInstance().holdIdle(true);  // a cartoon playing is not idleness
     saveNewVideo();
     sound::SoundCtrller::getInstance().videoMute(true);
     auto& device = rt::Device::instance();
@@ -167,6 +169,7 @@ void MoviesController::hide() {
         if (auto* c = child.get()) c->setVisible(was);
     visibleStatus_.clear();
     sound::SoundCtrller::getInstance().videoMute(false);
+    GDTController::getInstance().holdIdle(false);
     auto& device = rt::Device::instance();
     if (device.orientation() != lastOrientation_) device.setOrientation(lastOrientation_);
 }
