@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "controller/sound/SoundCtrller.h"
 #include "rt/assets/Packages.h"
 #include "rt/display/TextField.h"
+#include "rt/render/Renderer.h"
 #include "rt/store/Store.h"
 #include "rt/video/FakeVideo.h"
 #include "rt/video/StageVideo.h"
@@ -547,6 +549,41 @@ TEST_F(MovieSectionTest, FullScreenHidesTheStripAndBackground) {
     play.player()->setFullScreen(false);
     EXPECT_TRUE(play.strip()->view()->visible());
     EXPECT_TRUE(play.view()->getChildByName("bg")->visible());
+}
+
+TEST_F(MovieSectionTest, Shots) {
+    const auto dir = std::filesystem::path(ASSETS_DIR).parent_path() / "movies_shots";
+    std::filesystem::create_directories(dir);
+    auto shot = [&](const char* name) {
+        frame();
+        EXPECT_TRUE(rt::Renderer::writeStagePng(stage, (dir / (std::string(name) + ".png")).string()));
+    };
+    auto back = std::make_shared<rt::Shape>();  // the game beneath
+    back->graphics().beginFill(0x88aa66);
+    back->graphics().drawRect(0, 0, 1920, 1080);
+    game->addChild(back);
+    movies().showNewVideoMessage();
+    loadSection();
+    frames(20);
+    shot("movies_hint");
+    NewVideoHint::getInstance().hide();
+    movies().show();
+    shot("movies_list_page1");
+    tap(stageOf(*groupButton(3)));
+    shot("movies_list_page3");
+    movies().playVideo(2);
+    auto stream = service->last();
+    stream->sendMetaData(5, 1280, 720);
+    stream->fillBuffer();
+    stream->showPicture(0xff3366cc);
+    frames(2);
+    shot("movies_player_phone");
+    MoviePlay::getInstance().player()->setFullScreen(true);
+    shot("movies_player_full");
+    MoviePlay::getInstance().player()->setFullScreen(false);
+    resize(2048, 1536);
+    frames(2);
+    shot("movies_player_pad");
 }
 
 TEST(ThumbEventTest, CopyAndText) {

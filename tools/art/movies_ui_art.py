@@ -89,7 +89,7 @@ two_lang(P + "Intro", "Tap a cartoon to watch it. New ones come often!", "点一
 
 S[P + "GroupBg"] = stopped(clip(2, layer("face",
     span(1, shapes=[rrect(-110, -40, 220, 80, 40, "#ffffff", st(5, PINK))]),
-    span(2, shapes=[rrect(-110, -40, 220, 80, 40, col("#ffffff", 0.55), st(5, "#ffffff"))]))))
+    span(2, shapes=[rrect(-110, -40, 220, 80, 40, col(NAVY, 0.75), st(5, "#ffffff"))]))))
 S[P + "GroupButton"] = clip(1,
     layer("bg", span(1, name="bg", symbol=P + "GroupBg")),
     layer("txt", span(1, name="txt", text=txt("1-6", 40, "#ed80ad", [-100, -28, 200, 56]))))
@@ -112,13 +112,13 @@ S[P + "TileBg"] = stopped(clip(2, layer("face",
     span(2, shapes=[rrect(0, 0, TILE_W, TILE_H, 34, "#fff4c2", st(6, GOLD))]))))
 for i in range(COUNT):
     S[P + "TileName%d" % (i + 1)] = stopped(clip(2, layer("text",
-        span(1, text=txt(name_of(i, 1), 38, NAVY, [20, 0, TILE_W - 190, 50], align="left")),
-        span(2, text=txt(name_of(i, 2), 38, NAVY, [20, 0, TILE_W - 190, 50], align="left")))))
+        span(1, text=txt(name_of(i, 1), 34, NAVY, [20, 0, TILE_W - 170, 50], align="left")),
+        span(2, text=txt(name_of(i, 2), 34, NAVY, [20, 0, TILE_W - 170, 50], align="left")))))
     S[P + "Tile%d" % (i + 1)] = clip(1,
         layer("bg", span(1, name="bg", symbol=P + "TileBg")),
         layer("picture", span(1, shapes=picture(22, 22, TILE_W - 44, TILE_H - 110, i))),
         layer("nameView", span(1, name="nameView", symbol=P + "TileName%d" % (i + 1), y=TILE_H - 74)),
-        layer("timeTxt", span(1, name="timeTxt", text=txt("00:00", 34, ORANGE, [TILE_W - 170, TILE_H - 74, 150, 50],
+        layer("timeTxt", span(1, name="timeTxt", text=txt("00:00", 34, ORANGE, [TILE_W - 140, TILE_H - 74, 120, 50],
                                                                align="right"))))
 two_lang(P + "MoreText", "To be continued...", "未完待续……", 46, "#ffffff", [20, TILE_H / 2 - 30, TILE_W - 40, 60])
 S[P + "ToBeContinued"] = clip(1,
@@ -150,8 +150,9 @@ S[P + "ListScreen"] = clip(1,
     layer("content", span(1, name="content", symbol=P + "ListContent")))
 
 # ---------- the player screen ----------
+# Drawn past the design stage above and below, so a pad's taller screen shows no gap.
 S[P + "PlayBg"] = clip(1, layer("room", span(1, shapes=[
-    rect(0, 0, W, H, lin(0, 0, 0, H, stop(0, "#ffe9a8"), stop(1, "#ffc36b"))),
+    rect(0, -300, W, H + 600, lin(0, -300, 0, H + 300, stop(0, "#ffe9a8"), stop(1, "#ffc36b"))),
     rect(0, 0, W, 60, col(NAVY, 0.25)), rect(0, H - 60, W, 60, col(NAVY, 0.25))]
     + [poly([(px + dx, py + dy) for dx, dy in star_pts(5, 22, 9)], "#ffffff", None)
        for px, py in ((240, 110), (700, 80), (1150, 120), (300, 1000), (900, 1030), (1300, 990))])))
