@@ -104,9 +104,15 @@ void MovieList::init(std::shared_ptr<rt::MovieClip> view, rt::Container* contain
     }
     if (auto more = tiles ? containerChild(tiles.get(), "toBeContinued") : nullptr; more && !listPages_.empty()) {
         showFrame(more.get(), "txt", frame);
+        // Art drawn for a longer list has a tile in the slot after the last
+        // cartoon: the tile goes there rather than over a cartoon.
+        auto next = tiles->getChildByName("item" + std::to_string(count + 1));
+        if (next && count % limit_ != 0 && static_cast<int>(listPages_.size()) == pages)
+            more->setPosition(next->x(), next->y());
         tiles->removeChild(more.get());
         listPages_.back()->addChild(more);
     }
+    if (tiles) tiles->setVisible(false);  // what is left there has no cartoon
     for (int b = p + 1; group; ++b) {
         auto button = group->getChildByName("b" + std::to_string(b));
         if (!button) break;

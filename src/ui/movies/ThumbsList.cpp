@@ -20,6 +20,7 @@ ThumbsList::ThumbsList(std::shared_ptr<rt::MovieClip> view) : view_(std::move(vi
     // The section's own list: the one the screen plays from.
     const auto& list = controller::MoviesController::getInstance().getMoviesConfig();
     items_ = std::make_shared<rt::Sprite>();
+    items_->setName("items");
     items_->setMouseEnabled(false);
     items_->setMouseChildren(false);
     view_->addChild(items_);
