@@ -498,6 +498,26 @@ TEST_F(MovieSectionTest, PadAndBorderLayouts) {
     }
 }
 
+TEST_F(MovieSectionTest, AResizedWindowLaysTheSectionOutAgain) {
+    loadSection();
+    EXPECT_FALSE(MoviePlay::getInstance().isPad());
+    resize(2048, 1536);
+    frame();
+    auto& play = MoviePlay::getInstance();
+    EXPECT_TRUE(play.isPad());
+    EXPECT_NEAR(MovieList::getInstance().content()->scaleX(), 2048 / 1920.0, 1e-9);
+    // On a pad the back button goes and comes with the control bar; on a phone it stays.
+    auto back = play.view()->getChildByName("btnBack");
+    play.player()->dispatchEvent(rt::Event(ui::movies::VPlayer::CONTRL_BAR_HIDE));
+    EXPECT_FALSE(back->visible());
+    play.player()->dispatchEvent(rt::Event(ui::movies::VPlayer::CONTRL_BAR_SHOW));
+    EXPECT_TRUE(back->visible());
+    resize(1920, 1080);
+    frame();
+    play.player()->dispatchEvent(rt::Event(ui::movies::VPlayer::CONTRL_BAR_HIDE));
+    EXPECT_TRUE(back->visible());
+}
+
 TEST_F(MovieSectionTest, ACartoonEndsAndTheNextOneStarts) {
     loadSection();
     movies().show();
