@@ -556,6 +556,20 @@ TEST_F(MovieSectionTest, ACartoonEndsAndTheNextOneStarts) {
     rt::Point b = pointIn(4);
     strip->handleSlideTouch(b, {b.x + 30, b.y + 40.5});
     EXPECT_EQ(play.curIndex(), 2);
+
+    // After the last cartoon nothing more plays.
+    movies().playVideo(13);
+    auto lastStream = service->last();
+    size_t streams = service->streams().size(), calls = lastStream->calls().size();
+    lastStream->sendMetaData(5, 1280, 720);
+    lastStream->fillBuffer();
+    frames(1);
+    lastStream->reachEnd();
+    frames(2);
+    EXPECT_EQ(play.curIndex(), 12);
+    EXPECT_EQ(service->streams().size(), streams);
+    EXPECT_EQ(lastStream->calls().size(), calls);
+    EXPECT_EQ(items[12]->getChild<rt::MovieClip>("bg")->currentFrame(), 2);
 }
 
 TEST_F(MovieSectionTest, FullScreenHidesTheStripAndBackground) {
