@@ -8,10 +8,10 @@ namespace vo {
 // The cartoon section's settings.
 struct MovieSetting {
     static constexpr size_t MAX_ID_BYTES = 128;
-    std::string status;     // "on" shows the start screen's cartoon button
+    std::string status;  // "on" shows the start screen's cartoon button
     bool hasNewVideo = false;
-    std::string newVideo;   // the newest cartoon's identifier, when there is one
-    int limit = 1;          // cartoons per page, at least 1
+    std::string newVideo;  // the newest cartoon's identifier, when there is one
+    int limit = 1;         // cartoons per page, at least 1
 
     bool on() const { return status == "on"; }
 

@@ -41,8 +41,9 @@ namespace {
 
 json entry(int n) {
     std::string url = "https://cdn.example.com/c" + std::to_string(n);
-    return {{"zh", {{"movie", url + "zh.mp4"}, {"time", "0" + std::to_string(n % 10) + ":1" + std::to_string(n % 10)}}},
-            {"en", {{"movie", url + "en.mp4"}, {"time", "0" + std::to_string(n % 10) + ":2" + std::to_string(n % 10)}}}};
+    return {
+        {"zh", {{"movie", url + "zh.mp4"}, {"time", "0" + std::to_string(n % 10) + ":1" + std::to_string(n % 10)}}},
+        {"en", {{"movie", url + "en.mp4"}, {"time", "0" + std::to_string(n % 10) + ":2" + std::to_string(n % 10)}}}};
 }
 
 json entries(int count) {
@@ -200,9 +201,9 @@ TEST(MovieRecords, BadEntriesAreLeftOutAndBadSettingsRefused) {
 
 TEST_F(MovieSectionTest, BadInputLeavesTheSectionOffAndLosesNoRecord) {
     store->write(MoviesController::RECORD, {{"video", "v3"}});
-    for (const auto& [list, set] : {std::pair{entries(3), setting("on", "v7", 0)}, std::pair{json::array(), setting()},
-                                    std::pair{entries(vo::MovieEntry::MAX_ENTRIES + 1), setting()},
-                                    std::pair{json("x"), setting()}}) {
+    for (const auto& [list, set] :
+         {std::pair{entries(3), setting("on", "v7", 0)}, std::pair{json::array(), setting()},
+          std::pair{entries(vo::MovieEntry::MAX_ENTRIES + 1), setting()}, std::pair{json("x"), setting()}}) {
         movies().load("moviesUI", container.get(), list, set);
         frames(2);
         EXPECT_FALSE(movies().isReady());
@@ -302,7 +303,7 @@ TEST_F(MovieSectionTest, ShowAndHideOverTheContainer) {
     EXPECT_FALSE(above->visible());
     EXPECT_TRUE(MovieList::getInstance().isShowing());
     EXPECT_EQ(storedVideo(), "v7");  // opening counts as seeing it
-    movies().show();  // a second show keeps the first record
+    movies().show();                 // a second show keeps the first record
     EXPECT_EQ(container->numChildren(), 3);
 
     // Into a cartoon and back: the section stays muted.

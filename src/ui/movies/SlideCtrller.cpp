@@ -12,8 +12,8 @@
 
 namespace ui::movies {
 
-SlideCtrller::SlideCtrller(rt::DisplayObject* view, std::string direction, double initVal, double minVal,
-                           double maxVal, rt::DisplayObject* pressTarget)
+SlideCtrller::SlideCtrller(rt::DisplayObject* view, std::string direction, double initVal, double minVal, double maxVal,
+                           rt::DisplayObject* pressTarget)
     : view_(view),
       target_(pressTarget ? pressTarget : view),
       direction_(direction == "x" ? "x" : "y"),

@@ -113,9 +113,9 @@ int main(int argc, char** argv) {
             movies += R"({"zh":{"movie":")" + url + R"(zh.mp4","time":"00:0)" + std::to_string(n + 3) +
                       R"("},"en":{"movie":")" + url + R"(en.mp4","time":"00:0)" + std::to_string(n + 3) + R"("}})";
         }
-        std::string info = replaceAll(standIn.defaultAppInfo(), R"("movies":[]})",
-                                      R"("movies":[)" + movies +
-                                          R"(],"movieSetting":{"status":"on","newVideo":"c2","limit":6}})");
+        std::string info =
+            replaceAll(standIn.defaultAppInfo(), R"("movies":[]})",
+                       R"("movies":[)" + movies + R"(],"movieSetting":{"status":"on","newVideo":"c2","limit":6}})");
         standIn.answer(testsupport::MakerStandIn::APP_INFO, info);
         setenv("PLAYHALL_CARTOONS", "on", 1);
     }
