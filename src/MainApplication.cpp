@@ -1,5 +1,6 @@
 #include "MainApplication.h"
 
+#include "CartoonSwitch.h"
 #include "GDTConfig.h"
 #include "GameApp.h"
 #include "Loading.h"
@@ -102,6 +103,7 @@ void MainApplication::onSplashComplete() {
     addChild(ui::Lumbrel::getInstance());
     addChild(ui::KelvoAds::getInstance());
     addChild(ui::ExplorerWrapper::getInstance());
+    CartoonSwitch::getInstance().start(screenContainer_.get(), CartoonSwitch::enabledByEnvironment());
 }
 
 void MainApplication::onStageResize(rt::Event&) {

@@ -224,6 +224,11 @@ void GDTController::startTick() {
     idleTimes_ = 0;
 }
 
+void GDTController::holdIdle(bool hold) {
+    idleHeld_ = hold;
+    idleTimes_ = 0;
+}
+
 void GDTController::onTouch(rt::Event&) {
     idleTimes_ = 0;
 }
@@ -233,7 +238,7 @@ void GDTController::onStageFrame(rt::Event&) {
     uint32_t passed = now - lastActiveStamp_;
     lastActiveStamp_ = now;
     if (isAdShowed_) return;
-    if (!isActive_) return;
+    if (!isActive_ || idleHeld_) return;
     idleTimes_ += static_cast<int>(std::min<uint32_t>(passed, 1u << 30));
     if (idleTimes_ > IDLE_MS) {
         idleTimes_ = 0;

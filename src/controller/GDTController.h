@@ -49,6 +49,10 @@ public:
     void showInterstitial(Callback callback = {}, rt::Object* thisObj = nullptr);
     void showNative(Callback callback = {}, rt::Object* thisObj = nullptr);
     void hideBanner(bool flag);
+    // While held (a cartoon section open) the idle clock neither counts nor
+    // shows an interstitial; letting go starts the count again from 0.
+    void holdIdle(bool hold);
+    bool idleHeld() const { return idleHeld_; }
     void changeBannerPosition(int position);
 
     bool canShowAds() const { return can_; }
@@ -91,6 +95,7 @@ private:
     bool isTickStarted_ = false;
     uint32_t lastActiveStamp_ = 0;
     int idleTimes_ = 0;
+    bool idleHeld_ = false;
     uint32_t lastStamp_ = 0;
     bool awayForAd_ = false;
     Pending splashCallback_;

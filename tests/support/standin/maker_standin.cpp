@@ -31,6 +31,8 @@ int usage(const char* why) {
         "  --config TEXT, --config-file FILE  what /getConfig.php answers (default: every\n"
         "                       ad identifier and limits 3)\n"
         "  --behave PATH=WHAT   WHAT is answer, delay:MS, never, error, notjson, huge or huge:BYTES\n"
+        "  --cartoons           the app information lists two cartoons with the section on, and\n"
+        "                       COMMAND runs with PLAYHALL_CARTOONS=on\n"
         "  -- COMMAND ARGS...   runs COMMAND with {server} in its arguments replaced by the\n"
         "                       server's address, then exits with its exit code; without a\n"
         "                       command it serves until interrupted\n",
@@ -59,6 +61,7 @@ int main(int argc, char** argv) {
     int port = 0;
     std::string config;
     bool hasConfig = false;
+    bool cartoons = false;
     std::vector<std::pair<std::string, std::string>> behaviours;
     std::vector<std::string> command;
     for (int i = 1; i < argc; ++i) {
@@ -86,6 +89,8 @@ int main(int argc, char** argv) {
             size_t eq = b.find('=');
             if (eq == std::string::npos || eq == 0 || b[0] != '/') return usage("--behave takes /PATH=WHAT");
             behaviours.emplace_back(b.substr(0, eq), b.substr(eq + 1));
+        } else if (a == "--cartoons") {
+            cartoons = true;
         } else if (a == "--help" || a == "-h") {
             usage(nullptr);
             return 0;
@@ -99,6 +104,21 @@ int main(int argc, char** argv) {
     for (auto& [path, what] : behaviours)
         if (!standIn.behave(path, what)) return usage(("unknown behaviour '" + what + "'").c_str());
     std::string base = standIn.base();
+    if (cartoons) {
+        // Two cartoons on this host; the section on with a new one to announce.
+        std::string movies;
+        for (int n = 1; n <= 2; ++n) {
+            std::string url = "https://127.0.0.1:" + std::to_string(standIn.port()) + "/cartoons/c" + std::to_string(n);
+            if (n > 1) movies += ",";
+            movies += R"({"zh":{"movie":")" + url + R"(zh.mp4","time":"00:0)" + std::to_string(n + 3) +
+                      R"("},"en":{"movie":")" + url + R"(en.mp4","time":"00:0)" + std::to_string(n + 3) + R"("}})";
+        }
+        std::string info =
+            replaceAll(standIn.defaultAppInfo(), R"("movies":[]})",
+                       R"("movies":[)" + movies + R"(],"movieSetting":{"status":"on","newVideo":"c2","limit":6}})");
+        standIn.answer(testsupport::MakerStandIn::APP_INFO, info);
+        setenv("PLAYHALL_CARTOONS", "on", 1);
+    }
 
     if (command.empty()) {
         signal(SIGINT, onSignal);
