@@ -5,11 +5,10 @@
 #include "ui/aiji/EggAni.h"
 #include "ui/base/InteractiveObj.h"
 #include "ui/base/Person.h"
-#include "ui/base/PersonPanel.h"
+#include "ui/base/Resident.h"
 #include "ui/base/SortChildren.h"
 #include "ui/shiwai/KeepPlace.h"
 #include "vo/Constant.h"
-#include "vo/GameData.h"
 #include "vo/TouchedPointItem.h"
 
 namespace ui::aiji {
@@ -38,15 +37,7 @@ DiBan::DiBan() : DropContainer("ui.aiji.DiBan") {
 }
 
 void DiBan::takeResident() {
-    // Arriving by boat with the resident aboard, the resident stays a passenger.
-    if (vo::GameData::isBoat) {
-        for (const auto& w : vo::GameData::boatPersons) {
-            auto* p = dynamic_cast<ui::base::Person*>(w.get());
-            if (p && p->skin() == RESIDENT) return;
-        }
-    }
-    auto panel = ui::base::PersonPanel::getInstance();
-    auto person = panel ? panel->getPerson(RESIDENT) : nullptr;
+    auto person = ui::base::takeResident(RESIDENT);
     if (!person) return;
     container->addChild(person);
     person->setPosition(RESIDENT_AT.x, RESIDENT_AT.y);

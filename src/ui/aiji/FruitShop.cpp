@@ -8,13 +8,12 @@
 #include "rt/time/Random.h"
 #include "ui/base/InteractiveObj.h"
 #include "ui/base/Person.h"
-#include "ui/base/PersonPanel.h"
+#include "ui/base/Resident.h"
 #include "ui/base/SortChildren.h"
 #include "ui/shiwai/KeepPlace.h"
 #include "ui/supermarket/Cup.h"
 #include "ui/supermarket/JuiceMachine.h"
 #include "vo/Constant.h"
-#include "vo/GameData.h"
 #include "vo/TouchedPointItem.h"
 
 namespace ui::aiji {
@@ -40,15 +39,7 @@ FruitShop::FruitShop() : DropContainer("ui.aiji.FruitShop") {
 }
 
 void FruitShop::takeResident() {
-    // Arriving by boat with the keeper aboard, the keeper stays a passenger.
-    if (vo::GameData::isBoat) {
-        for (const auto& w : vo::GameData::boatPersons) {
-            auto* p = dynamic_cast<ui::base::Person*>(w.get());
-            if (p && p->skin() == RESIDENT) return;
-        }
-    }
-    auto panel = ui::base::PersonPanel::getInstance();
-    auto person = panel ? panel->getPerson(RESIDENT) : nullptr;
+    auto person = ui::base::takeResident(RESIDENT);
     if (!person) return;
     personLayer->addChild(person);
     person->setPosition(KEEPER_X, KEEPER_Y);

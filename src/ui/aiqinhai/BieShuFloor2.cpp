@@ -2,7 +2,7 @@
 
 #include "log.h"
 #include "ui/aiqinhai/HouseDesk.h"
-#include "ui/aiqinhai/Resident.h"
+#include "ui/base/Resident.h"
 #include "ui/base/InteractiveObj.h"
 #include "ui/base/Person.h"
 #include "ui/base/SortChildren.h"
@@ -20,7 +20,7 @@ BieShuFloor2::BieShuFloor2() : DropContainer("ui.aiqinhai.BieShuFloor2") {
     stop();
     auto chair = getChild<HouseDesk>("chair2");
     if (!chair || !getChild<HouseDesk>("chair1")) log(this, "art missing: chair1 or chair2");
-    if (chair && takeResident(RESIDENT)) chair->addPerson(RESIDENT);
+    if (chair && ui::base::takeResident(RESIDENT)) chair->addPerson(RESIDENT);
 }
 
 bool BieShuFloor2::canAcceptItem(const vo::TouchedPointItem& item) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "log.h"
-#include "ui/aiqinhai/Resident.h"
+#include "ui/base/Resident.h"
 #include "ui/aiqinhai/Stone.h"
 #include "ui/base/InteractiveObj.h"
 #include "ui/base/Person.h"
@@ -34,7 +34,7 @@ MusicCenter::MusicCenter() : DropContainer("ui.aiqinhai.MusicCenter") {
         if (stand && qin) stand->addItem(qin);
         else log(this, "art missing: stone/qin " + std::to_string(i));
     }
-    if (auto person = takeResident(RESIDENT)) {
+    if (auto person = ui::base::takeResident(RESIDENT)) {
         person->setPosition(residentAt().x, residentAt().y);
         container->addChildAt(person, std::min(1, container->numChildren()));
     }
