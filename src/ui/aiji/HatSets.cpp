@@ -7,6 +7,7 @@
 #include "rt/input/PointerEvent.h"
 #include "rt/registry/ClassRegistry.h"
 #include "ui/base/Hat.h"
+#include "ui/base/PegFrames.h"
 #include "vo/Constant.h"
 #include "vo/TouchedPointItem.h"
 
@@ -41,16 +42,11 @@ HatSets::HatSets() : DropContainer("ui.aiji.HatSets") {
 }
 
 int HatSets::shownHat(int i) const {
-    const auto& clip = hats_[i];
-    if (!clip || clip->currentFrame() >= clip->totalFrames()) return 0;
-    return clip->currentFrame();
+    return ui::base::shownPiece(hats_[i].get());
 }
 
 bool HatSets::hasFrame(int hatId) const {
-    // Every peg is drawn alike: a number is hung only where the pegs can show it.
-    for (const auto& clip : hats_)
-        if (!clip || hatId < 1 || hatId >= clip->totalFrames()) return false;
-    return true;
+    return ui::base::pegsShow(hats_, hatId);
 }
 
 std::shared_ptr<Hat> HatSets::takeFrom(int i) {

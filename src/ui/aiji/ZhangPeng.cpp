@@ -7,6 +7,7 @@
 #include "rt/input/PointerEvent.h"
 #include "rt/registry/ClassRegistry.h"
 #include "ui/base/Cloth.h"
+#include "ui/base/PegFrames.h"
 #include "vo/Constant.h"
 #include "vo/ItemAction.h"
 #include "vo/TouchedPointItem.h"
@@ -43,15 +44,11 @@ void ZhangPeng::show(int i, int clothId) {
 }
 
 int ZhangPeng::shownCloth(int i) const {
-    const auto& peg = pegs_[i];
-    if (!peg || peg->currentFrame() >= peg->totalFrames()) return 0;
-    return peg->currentFrame();
+    return ui::base::shownPiece(pegs_[i].get());
 }
 
 bool ZhangPeng::hasFrame(int clothId) const {
-    for (const auto& peg : pegs_)
-        if (!peg || clothId < 1 || clothId >= peg->totalFrames()) return false;
-    return true;
+    return ui::base::pegsShow(pegs_, clothId);
 }
 
 std::shared_ptr<Cloth> ZhangPeng::takeFrom(int i) {
