@@ -2,30 +2,19 @@
 // reachability backends, a recording URL opener, a 1920x1080 stage with the
 // frame clock running, and a fresh manager.
 #pragma once
-#include <gtest/gtest.h>
-
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
+#include "FrameRunFixture.h"
 #include "controller/ExternalResManager.h"
 #include "controller/NetworkMonitor.h"
 #include "controller/ScreenSolution.h"
-#include "core/Ticker.h"
 #include "rt/assets/Library.h"
-#include "rt/core/MainQueue.h"
-#include "rt/core/Trace.h"
 #include "rt/device/Device.h"
 #include "rt/device/UrlOpener.h"
-#include "rt/display/Stage.h"
-#include "rt/frame/FrameLoop.h"
 #include "rt/net/FakeHttp.h"
-#include "rt/net/Http.h"
 #include "rt/net/Reachability.h"
-#include "rt/time/Clock.h"
 #include "rt/time/Random.h"
-#include "vo/GameData.h"
 
 namespace appinfotest {
 
@@ -55,15 +44,12 @@ inline std::string answerJson(int n, const std::string& resURL = std::string(kSe
            R"(","movies":[{"id":"m1"}],"rate":"https://rate.example"})";
 }
 
-class AppInfoFixture : public ::testing::Test {
+class AppInfoFixture : public gametest::FrameRunFixture {
 protected:
     void SetUp() override {
-        rt::MainQueue::drain();
+        FrameRunFixture::SetUp();
         if (!rt::Library::instance().has("TPL_CP1"))
             rt::Library::instance().loadFolder(std::string(ASSETS_DIR) + "/document");
-        clock = std::make_shared<rt::VirtualClock>();
-        clock->set(1000);
-        rt::Clock::install(clock);
         rt::Random::seed(1);
         device = std::make_shared<rt::FakeDevice>();
         device->appIdText = "air.com.vornaska.apps.lumbreljorvel";
@@ -75,59 +61,30 @@ protected:
         rt::Reachability::install(reach);
         opener = std::make_shared<rt::RecordingUrlOpener>();
         rt::UrlOpener::install(opener);
-        stage = std::make_shared<rt::Stage>(1920, 1080);
-        loop = std::make_unique<rt::FrameLoop>(*stage);
-        vo::GameData::stage = stage.get();
-        core::Ticker::getInstance().init(*stage);
-        core::Ticker::getInstance().setPaused(false);
+        startStage();
         controller::ScreenSolution::getInstance().init(1920, 1080);
         controller::ScreenSolution::getInstance().update(1920, 1080);
         controller::ExternalResManager::resetInstance();
         root = std::make_shared<rt::Sprite>();
         stage->addChild(root);
-        firstTrace = rt::Trace::lines().size();
+        markTrace();
     }
 
     void TearDown() override {
         controller::ExternalResManager::resetInstance();
-        loop.reset();
-        vo::GameData::stage = nullptr;
         root.reset();
-        stage.reset();
-        rt::MainQueue::drain();
-        rt::Http::setServer("");
-        rt::Http::install(nullptr);
+        stopStage();
         rt::Reachability::install(nullptr);
         rt::UrlOpener::install(nullptr);
         rt::Device::install(nullptr);
-        rt::Clock::install(nullptr);
+        FrameRunFixture::TearDown();
     }
 
     controller::ExternalResManager& manager() { return controller::ExternalResManager::getInstance(); }
 
-    void frame(uint32_t ms = 42) {
-        clock->advance(ms);
-        loop->runFrame();
-    }
+    void frame(uint32_t ms = 42) { FrameRunFixture::frame(ms); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
-    }
-    // Frames without moving the clock until done() holds or about 10 s of
-    // real time have passed (answers of a real server).
-    template <class F>
-    bool pumpUntil(F done) {
-        for (int i = 0; i < 2000; ++i) {
-            loop->runFrame();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return false;
-    }
-    bool traced(const std::string& text) const {
-        auto& all = rt::Trace::lines();
-        for (size_t i = firstTrace; i < all.size(); ++i)
-            if (all[i].find(text) != std::string::npos) return true;
-        return false;
     }
     // The _cache value of a request address.
     static std::string cacheOf(const std::string& url) {
@@ -141,15 +98,11 @@ protected:
         frames(3);
     }
 
-    std::shared_ptr<rt::VirtualClock> clock;
     std::shared_ptr<rt::FakeDevice> device;
     std::shared_ptr<rt::FakeHttp> http;
     std::shared_ptr<rt::FakeReachability> reach;
     std::shared_ptr<rt::RecordingUrlOpener> opener;
-    std::shared_ptr<rt::Stage> stage;
-    std::unique_ptr<rt::FrameLoop> loop;
     std::shared_ptr<rt::Sprite> root;
-    size_t firstTrace = 0;
 };
 
 }  // namespace appinfotest

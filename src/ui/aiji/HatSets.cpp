@@ -26,19 +26,14 @@ HatSets::HatSets() : DropContainer("ui.aiji.HatSets") {
     setClassName("ui.aiji.HatSets");
     acceptableList = {vo::Constant::TYPE_HAT};
     const int start[PEGS] = {5, 4, 3};
-    for (int i = 0; i < PEGS; ++i) {
-        pegs_[i] = std::dynamic_pointer_cast<rt::MovieClip>(getChildByName("c" + std::to_string(i + 1)));
-        if (!pegs_[i]) {
-            log(this, "art missing: peg", i + 1);
-            continue;
-        }
-        pegs_[i]->setMouseChildren(false);
-        hats_[i] = std::dynamic_pointer_cast<rt::MovieClip>(pegs_[i]->getChildByName("hat"));
-        if (!hats_[i]) log(this, "art missing: hat clip of peg", i + 1);
-        else hats_[i]->gotoAndStop(start[i]);
-        MouseTouch::listen(
-            pegs_[i].get(), rt::PointerEvent::MOUSE_DOWN, [this, i](rt::Event& e) { onPegPress(i, e); }, this);
-    }
+    ui::base::hookPegs(
+        *this, pegs_,
+        [this, &start](int i) {
+            hats_[i] = std::dynamic_pointer_cast<rt::MovieClip>(pegs_[i]->getChildByName("hat"));
+            if (!hats_[i]) log(this, "art missing: hat clip of peg", i + 1);
+            else hats_[i]->gotoAndStop(start[i]);
+        },
+        [this](int i, rt::Event& e) { onPegPress(i, e); });
 }
 
 int HatSets::shownHat(int i) const {

@@ -20,17 +20,9 @@ ZhangPeng::ZhangPeng() : DropContainer("ui.aiji.ZhangPeng") {
     setClassName("ui.aiji.ZhangPeng");
     acceptableList = {vo::Constant::TYPE_CLOTHE};
     const int start[PEGS] = {5, 4, 3};
-    for (int i = 0; i < PEGS; ++i) {
-        pegs_[i] = std::dynamic_pointer_cast<rt::MovieClip>(getChildByName("c" + std::to_string(i + 1)));
-        if (!pegs_[i]) {
-            log(this, "art missing: peg", i + 1);
-            continue;
-        }
-        pegs_[i]->setMouseChildren(false);
-        show(i, start[i]);
-        MouseTouch::listen(
-            pegs_[i].get(), rt::PointerEvent::MOUSE_DOWN, [this, i](rt::Event& e) { onPegPress(i, e); }, this);
-    }
+    ui::base::hookPegs(
+        *this, pegs_, [this, &start](int i) { show(i, start[i]); },
+        [this](int i, rt::Event& e) { onPegPress(i, e); });
 }
 
 void ZhangPeng::show(int i, int clothId) {
