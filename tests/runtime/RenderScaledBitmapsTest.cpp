@@ -35,7 +35,8 @@ int worstDifference(const BitmapData& a, const BitmapData& b) {
     int worst = 0;
     for (int i = 0; i < a.width() * a.height(); ++i)
         for (int shift : {0, 8, 16, 24})
-            worst = std::max(worst, std::abs(int((a.pixels()[i] >> shift) & 0xFF) - int((b.pixels()[i] >> shift) & 0xFF)));
+            worst =
+                std::max(worst, std::abs(int((a.pixels()[i] >> shift) & 0xFF) - int((b.pixels()[i] >> shift) & 0xFF)));
     return worst;
 }
 
@@ -43,6 +44,19 @@ int worstDifference(const BitmapData& a, const BitmapData& b) {
 BitmapDataPtr backdrop() {
     return std::make_shared<BitmapData>(70, 50, 0xFF3366AA);
 }
+
+// Cairo drawing into bitmap data.
+struct Canvas {
+    BitmapDataPtr pixels = backdrop();
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels->pixels()), CAIRO_FORMAT_ARGB32,
+                                            pixels->width(), pixels->height(), pixels->width() * 4);
+    cairo_t* cr = cairo_create(surface);
+    ~Canvas() {
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+};
 
 // The bitmap drawn through the branch's matrix, with the kept pictures or without.
 void drawBranch(Renderer& renderer, const DisplayObject& branch, const Matrix& m, BitmapData& into, bool keep) {
@@ -59,7 +73,8 @@ TEST(ScaledBitmaps, APictureDrawsWhatDrawingStraightDraws) {
         double alpha;
     };
     const Case cases[] = {
-        {"a preview's scale between pixels", Matrix::scaling(0.15376, 0.15376).then(Matrix::translation(3.37, 5.81)), 1},
+        {"a preview's scale between pixels", Matrix::scaling(0.15376, 0.15376).then(Matrix::translation(3.37, 5.81)),
+         1},
         {"squeezed, half seen", Matrix::scaling(0.3, 0.2).then(Matrix::translation(-20.5, 9.25)), 1},
         {"at part alpha", Matrix::scaling(0.2, 0.2).then(Matrix::translation(10.6, 2.1)), 0.55},
         {"turned", Matrix::scaling(0.2, 0.2).then(Matrix::rotation(0.4)).then(Matrix::translation(30.3, 4.7)), 1},
@@ -83,36 +98,57 @@ TEST(ScaledBitmaps, APictureDrawsWhatDrawingStraightDraws) {
 TEST(ScaledBitmaps, APictureIsMadeOncePerPixelsAndTransformUpToWholePixels) {
     ScaledBitmaps pictures;
     auto data = busy(300, 200);
-    auto target = backdrop();
-    cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target->pixels()),
-                                                             CAIRO_FORMAT_ARGB32, 70, 50, 70 * 4);
-    cairo_t* cr = cairo_create(s);
+    Canvas canvas;
+    cairo_t* cr = canvas.cr;
     const Matrix m = Matrix::scaling(0.15, 0.15).then(Matrix::translation(3.4, 5.8));
-    EXPECT_TRUE(pictures.paint(data, m, 1, cr));
-    EXPECT_TRUE(pictures.paint(data, m.then(Matrix::translation(12, -3)), 1, cr));
+    const PixelRect all{0, 0, 70, 50};
+    EXPECT_TRUE(pictures.paint(data, m, 1, all, cr));
+    EXPECT_TRUE(pictures.paint(data, m.then(Matrix::translation(12, -3)), 1, all, cr));
     EXPECT_EQ(pictures.made(), 1u);
-    EXPECT_TRUE(pictures.paint(data, m.then(Matrix::translation(0.5, 0)), 1, cr));
+    EXPECT_TRUE(pictures.paint(data, m.then(Matrix::translation(0.5, 0)), 1, all, cr));
     EXPECT_EQ(pictures.made(), 2u);
     // New pixels: a new picture, and the old ones let go.
     data->fill(0xFF00FF00);
-    EXPECT_TRUE(pictures.paint(data, m, 1, cr));
+    EXPECT_TRUE(pictures.paint(data, m, 1, all, cr));
     EXPECT_EQ(pictures.made(), 3u);
     EXPECT_EQ(pictures.size(), 1u);
     // Other pixels at the same address are other pixels; pixels gone are let go.
     const size_t oneBytes = pictures.bytes();
     data.reset();
-    EXPECT_TRUE(pictures.paint(busy(300, 200, 2), m, 1, cr));
+    EXPECT_TRUE(pictures.paint(busy(300, 200, 2), m, 1, all, cr));
     EXPECT_EQ(pictures.made(), 4u);
     EXPECT_EQ(pictures.size(), 1u);
     EXPECT_EQ(pictures.bytes(), oneBytes);
     // Not scaled down enough, or too large a picture: drawn as usual.
-    EXPECT_FALSE(pictures.paint(busy(300, 200), Matrix::scaling(0.6, 0.6), 1, cr));
-    EXPECT_FALSE(pictures.paint(std::make_shared<BitmapData>(1400, 1400), Matrix::scaling(0.25, 0.25), 1, cr));
+    EXPECT_FALSE(pictures.paint(busy(300, 200), Matrix::scaling(0.6, 0.6), 1, all, cr));
+    EXPECT_FALSE(pictures.paint(std::make_shared<BitmapData>(1400, 1400), Matrix::scaling(0.25, 0.25), 1,
+                                {0, 0, 1000, 1000}, cr));
     EXPECT_EQ(pictures.made(), 4u);
     pictures.clear();
     EXPECT_EQ(pictures.bytes(), 0u);
-    cairo_destroy(cr);
-    cairo_surface_destroy(s);
+}
+
+TEST(ScaledBitmaps, APictureHoldsThePartsAskedFor) {
+    ScaledBitmaps pictures;
+    auto bitmap = std::make_shared<Bitmap>(busy(300, 200), true);
+    const Matrix m = Matrix::scaling(0.2, 0.2).then(Matrix::translation(25.3, 4.6));
+    const PixelRect left{0, 0, 40, 50}, all{0, 0, 70, 50};
+    Canvas part, whole;
+    EXPECT_TRUE(pictures.paint(bitmap->bitmapData(), m, 1, left, part.cr));
+    const size_t partBytes = pictures.bytes();
+    EXPECT_TRUE(pictures.paint(bitmap->bitmapData(), m, 1, all, whole.cr));
+    EXPECT_TRUE(pictures.paint(bitmap->bitmapData(), m, 1, left, part.cr));
+    EXPECT_EQ(pictures.made(), 2u);
+    EXPECT_EQ(pictures.size(), 1u);
+    EXPECT_GT(pictures.bytes(), partBytes);
+    // Nothing painted outside the part asked for.
+    EXPECT_EQ(part.pixels->getPixel32(50, 20), 0xFF3366AAu);
+    Sprite branch;
+    branch.addChild(bitmap);
+    Renderer renderer;
+    auto straight = backdrop();
+    drawBranch(renderer, branch, m, *straight, false);
+    EXPECT_LE(worstDifference(*whole.pixels, *straight), 1);
 }
 
 TEST(ScaledBitmaps, ABitmapThatChangedShowsItsNewPixels) {

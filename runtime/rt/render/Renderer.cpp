@@ -1024,7 +1024,8 @@ struct Renderer::Impl {
         if (onGrid && drawRowsOnGrid(b, *data, int(m.tx), int(m.ty), a, ctx)) return;
         // Into bitmap data, well scaled down and smoothed: from a kept picture.
         if (!onGrid && caching && !ctx.screen && ctx.pass == Pass::Direct && data == b.bitmapData().get() &&
-            (b.smoothing() || ctx.smoothAll) && scaled.paint(b.bitmapData(), m, a, ctx.cr))
+            (b.smoothing() || ctx.smoothAll) &&
+            scaled.paint(b.bitmapData(), m, a, {ctx.clip.x0, ctx.clip.y0, ctx.clip.x1, ctx.clip.y1}, ctx.cr))
             return;
         cairo_t* cr = ctx.cr;
         cairo_surface_t* s = wrap(*data);

@@ -8,6 +8,7 @@
 
 #include "rt/core/Geometry.h"
 #include "rt/display/Bitmap.h"
+#include "rt/display/Damage.h"
 
 namespace rt {
 
@@ -24,7 +25,7 @@ class ScaledBitmaps {
 public:
     // Pictures may hold this many bytes in all, least recently used out first.
     static constexpr size_t kDefaultBudget = size_t(4) << 20;
-    // Only drawings that shrink the area at least this much, into a picture
+    // Only drawings that shrink the area at least this much, into pictures
     // of at most kMaxPixels, are kept.
     static constexpr double kMaxAreaScale = 0.25;
     static constexpr int64_t kMaxPixels = 256 * 256;
@@ -34,11 +35,13 @@ public:
     ScaledBitmaps(const ScaledBitmaps&) = delete;
     ScaledBitmaps& operator=(const ScaledBitmaps&) = delete;
 
-    // Paints data through the device matrix at alpha over what cr holds
-    // (within its clip), smoothed, from its kept picture, made now when there
-    // is none. False, with nothing painted, when this drawing is not one to
-    // keep: the caller draws it as usual.
-    bool paint(const BitmapDataPtr& data, const Matrix& m, double alpha, cairo_t* cr);
+    // Paints data through the device matrix at alpha over what cr holds,
+    // smoothed, inside `area` (device pixels, within cr's clip), from its kept
+    // picture, made now when there is none or it lacks part of the area. A
+    // picture holds only the part of the bitmap that shows in the areas asked
+    // for. False, with nothing painted, when this drawing is not one to keep:
+    // the caller draws it as usual.
+    bool paint(const BitmapDataPtr& data, const Matrix& m, double alpha, const PixelRect& area, cairo_t* cr);
 
     void clear();
     size_t bytes() const { return bytes_; }
@@ -51,8 +54,10 @@ private:
         const BitmapData* data = nullptr;
         std::weak_ptr<BitmapData> owner;  // a reused address is not the same pixels
         uint64_t version = 0;
-        // The 2x2 part, and the translation from the picture's whole-pixel origin.
+        // The 2x2 part, and the translation from the whole-pixel origin of
+        // the bitmap's box.
         double a = 0, b = 0, c = 0, d = 0, fx = 0, fy = 0;
+        PixelRect part;  // what the picture holds, from that origin
         cairo_surface_t* surface = nullptr;
         size_t bytes = 0;
     };
