@@ -106,6 +106,22 @@ TEST_F(CameraTest, ThePreviewIsDrawnAgainOnlyWhenWhatItShowsChanged) {
     EXPECT_EQ(previewPixel(), 0xffff0000u);
 }
 
+TEST_F(CameraTest, ThePreviewShowsAStripUnderItAsItsPixelsChange) {
+    auto pixels = std::make_shared<rt::BitmapData>(900, 560, 0xffff0000);
+    auto strip = std::make_shared<rt::Bitmap>(pixels, true);
+    strip->setPosition(UCamera::VIEW_X, UCamera::VIEW_Y);
+    floor->addChildAt(strip, 0);
+    floor->graphics().clear();
+    frame(40);
+    EXPECT_EQ(previewPixel(), 0xffff0000u);
+    pixels->fill(0xff0000ff);
+    frame(40);
+    EXPECT_EQ(previewPixel(), 0xff0000ffu);
+    strip->setBitmapData(std::make_shared<rt::BitmapData>(900, 560, 0xff00ff00));
+    frame(40);
+    EXPECT_EQ(previewPixel(), 0xff00ff00u);
+}
+
 TEST_F(CameraTest, ATapIsAReleaseByThePressingPointerWithinThirtyStagePixels) {
     struct Case {
         double scale;  // of the screen model

@@ -21,6 +21,7 @@
 #include "rt/render/OpaqueCover.h"
 #include "rt/render/PixelGrid.h"
 #include "rt/render/RasterCache.h"
+#include "rt/render/ScaledBitmaps.h"
 #include "rt/render/TextRenderer.h"
 #include "rt/video/StageVideo.h"
 
@@ -252,6 +253,7 @@ struct Renderer::Impl {
     };
 
     RasterCache raster;
+    ScaledBitmaps scaled;
     GraphicsInfoTable infos;
     TextRenderer text;
     std::unique_ptr<BandPool> pool;
@@ -1020,6 +1022,11 @@ struct Renderer::Impl {
             return;
         }
         if (onGrid && drawRowsOnGrid(b, *data, int(m.tx), int(m.ty), a, ctx)) return;
+        // Into bitmap data, well scaled down and smoothed: from a kept picture.
+        if (!onGrid && caching && !ctx.screen && ctx.pass == Pass::Direct && data == b.bitmapData().get() &&
+            (b.smoothing() || ctx.smoothAll) &&
+            scaled.paint(b.bitmapData(), m, a, {ctx.clip.x0, ctx.clip.y0, ctx.clip.x1, ctx.clip.y1}, ctx.cr))
+            return;
         cairo_t* cr = ctx.cr;
         cairo_surface_t* s = wrap(*data);
         setMatrix(cr, m);
@@ -1251,6 +1258,7 @@ void Renderer::setCacheBudget(size_t bytes) {
 }
 void Renderer::clearCache() {
     impl_->raster.clear();
+    impl_->scaled.clear();
     impl_->text.clear();
     for (auto& t : impl_->bandText) t->clear();
 }
