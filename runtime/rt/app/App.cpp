@@ -12,6 +12,7 @@
 #include "rt/assets/Library.h"
 #include "rt/assets/Packages.h"
 #include "rt/audio/Audio.h"
+#include "rt/core/Heap.h"
 #include "rt/core/Trace.h"
 #include "rt/device/Device.h"
 #include "rt/device/UrlOpener.h"
@@ -293,6 +294,7 @@ int App::run(const std::vector<std::string>& args, const std::string& program) {
         return kOk;
     }
     Trace::setEcho(true);
+    setUpHeap();
 
     // One clock for everything; headless it moves only when a step says so.
     std::shared_ptr<VirtualClock> virtualClock;
