@@ -30,7 +30,6 @@
 #include "rt/assets/Library.h"
 #include "rt/assets/Packages.h"
 #include "rt/audio/Audio.h"
-#include "rt/core/Heap.h"
 #include "rt/core/Trace.h"
 #include "rt/device/Device.h"
 #include "rt/device/UrlOpener.h"
@@ -371,7 +370,6 @@ void playScene(Game& game, const std::string& scene, const std::string& switcher
 }  // namespace
 
 int main() {
-    rt::setUpHeap();  // as the program does
     game::registerGameClasses();
     rt::Trace::setEcho(false);
     auto clock = std::make_shared<rt::VirtualClock>();

@@ -54,3 +54,22 @@ TEST(PixelBuffer, LargeBitmapsFillCloneAndCopyAsSmallOnes) {
     clear.copyFrom(red);
     EXPECT_EQ(clear.getPixel32(639, 399), 0xFFFF0000u);
 }
+
+TEST(PixelBuffer, AFreedLargeBufferMadeAgainComesZeroed) {
+    const size_t count = size_t(576) * 1080;
+    const uint32_t* first = nullptr;
+    {
+        PixelBuffer b(count);
+        std::fill(b.begin(), b.end(), 0xFFFFFFFFu);
+        first = b.data();
+    }
+    PixelBuffer again(count);
+    if (PixelBuffer::mapsLargeBuffers()) {
+        EXPECT_EQ(again.data(), first);  // the kept one, reused
+    }
+    EXPECT_TRUE(std::all_of(again.begin(), again.end(), [](uint32_t p) { return p == 0; }));
+    // Another size does not take it.
+    PixelBuffer other(count + 1024);
+    EXPECT_NE(other.data(), again.data());
+    EXPECT_TRUE(std::all_of(other.begin(), other.end(), [](uint32_t p) { return p == 0; }));
+}

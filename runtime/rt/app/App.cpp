@@ -12,7 +12,6 @@
 #include "rt/assets/Library.h"
 #include "rt/assets/Packages.h"
 #include "rt/audio/Audio.h"
-#include "rt/core/Heap.h"
 #include "rt/core/Trace.h"
 #include "rt/device/Device.h"
 #include "rt/device/UrlOpener.h"
@@ -294,7 +293,6 @@ int App::run(const std::vector<std::string>& args, const std::string& program) {
         return kOk;
     }
     Trace::setEcho(true);
-    setUpHeap();
 
     // One clock for everything; headless it moves only when a step says so.
     std::shared_ptr<VirtualClock> virtualClock;

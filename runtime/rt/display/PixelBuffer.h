@@ -5,9 +5,10 @@
 namespace rt {
 
 // The pixels of one bitmap, zeroed when made. Large buffers are mappings of
-// their own: freed, their memory goes back to the system at once (the C
-// library's heap would keep it for its next allocations), and their pages
-// take no memory until something is written to them.
+// their own: freed, their memory goes back to the system (the C library's
+// heap would keep it all for its next allocations; here only the latest
+// kKeptBytes are kept, for buffers of the same size), and the pages of a
+// fresh one take no memory until something is written to them.
 class PixelBuffer {
 public:
     PixelBuffer() = default;
@@ -29,6 +30,7 @@ public:
     // Buffers of at least this many bytes get a mapping of their own
     // (where the system has mappings, and not under AddressSanitizer).
     static constexpr size_t kMappedBytes = size_t(64) << 10;
+    static constexpr size_t kKeptBytes = size_t(12) << 20;
     static bool mapsLargeBuffers();
     bool mapped() const { return mapped_; }
 
