@@ -52,7 +52,10 @@ BitmapData::BitmapData(int width, int height, uint32_t argb) : width_(width), he
         trace("[BitmapData] size " + std::to_string(width) + "x" + std::to_string(height) + " out of range; using 1x1");
         width_ = height_ = 1;
     }
-    pixels_.assign(size_t(width_) * size_t(height_), premultiply(argb));
+    pixels_ = PixelBuffer(size_t(width_) * size_t(height_));
+    // The buffer comes zeroed: pages of a clear bitmap that nothing paints
+    // stay untouched.
+    if (uint32_t p = premultiply(argb)) std::fill(pixels_.begin(), pixels_.end(), p);
 }
 
 BitmapData::~BitmapData() = default;
@@ -74,7 +77,7 @@ void BitmapData::fill(uint32_t argb) {
 
 std::shared_ptr<BitmapData> BitmapData::clone() const {
     auto out = std::make_shared<BitmapData>(width_, height_);
-    out->pixels_ = pixels_;
+    std::memcpy(out->pixels_.data(), pixels_.data(), pixels_.size() * sizeof(uint32_t));
     return out;
 }
 

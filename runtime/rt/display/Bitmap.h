@@ -6,6 +6,7 @@
 
 #include "rt/core/Geometry.h"
 #include "rt/display/DisplayObject.h"
+#include "rt/display/PixelBuffer.h"
 
 namespace rt {
 
@@ -64,7 +65,7 @@ public:
 private:
     friend class Bitmap;
     int width_, height_;
-    std::vector<uint32_t> pixels_;
+    PixelBuffer pixels_;
     uint64_t version_ = 0;
     mutable std::vector<Row> rows_;
     mutable uint64_t rowsVersion_ = ~uint64_t(0);

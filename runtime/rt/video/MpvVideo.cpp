@@ -1,8 +1,5 @@
 #include "rt/video/MpvVideo.h"
 
-#include <mpv/client.h>
-#include <mpv/render.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -13,6 +10,7 @@
 
 #include "rt/core/MainQueue.h"
 #include "rt/core/Trace.h"
+#include "rt/video/MpvLibrary.h"
 
 namespace rt {
 namespace {
@@ -63,6 +61,11 @@ constexpr Option kOptions[] = {
 };
 
 const char* kCaFiles[] = {"/etc/ssl/certs/ca-certificates.crt", "/etc/pki/tls/certs/ca-bundle.crt"};
+
+// Reached only through a stream made with the library loaded.
+const MpvLibrary& lib() {
+    return *MpvLibrary::get();
+}
 
 enum Observed : uint64_t { kTimePos = 1, kPausedForCache, kEofReached };
 
@@ -123,12 +126,12 @@ struct MpvVideoStream::Core {
                 w = width;
                 h = height;
             }
-            uint64_t flags = mpv_render_context_update(render);
+            uint64_t flags = lib().render_context_update(render);
             if (!(flags & MPV_RENDER_UPDATE_FRAME) && !force) continue;
             if (!BitmapData::sizeAllowed(w, h)) {
                 int skip = 1;
                 mpv_render_param params[] = {{MPV_RENDER_PARAM_SKIP_RENDERING, &skip}, {MPV_RENDER_PARAM_INVALID, nullptr}};
-                mpv_render_context_render(render, params);
+                lib().render_context_render(render, params);
                 continue;
             }
             auto picture = std::make_shared<BitmapData>(w, h);
@@ -142,7 +145,7 @@ struct MpvVideoStream::Core {
                                          {MPV_RENDER_PARAM_SW_STRIDE, &stride},
                                          {MPV_RENDER_PARAM_SW_POINTER, picture->pixels()},
                                          {MPV_RENDER_PARAM_INVALID, nullptr}};
-            if (mpv_render_context_render(render, params) < 0) continue;
+            if (lib().render_context_render(render, params) < 0) continue;
             uint32_t* px = picture->pixels();
             for (size_t i = 0, n = size_t(w) * size_t(h); i < n; ++i) px[i] |= 0xFF000000u;
             std::weak_ptr<void> alive = life;
@@ -154,6 +157,11 @@ struct MpvVideoStream::Core {
     }
 };
 
+void MpvVideoService::prepare() {
+    static std::once_flag started;
+    std::call_once(started, [] { std::thread([] { MpvLibrary::get(); }).detach(); });
+}
+
 VideoStreamPtr MpvVideoService::createStream() {
     return std::make_shared<MpvVideoStream>(audio_, networkTimeout_);
 }
@@ -162,16 +170,17 @@ MpvVideoStream::MpvVideoStream(MpvVideoService::Audio audio, int networkTimeout)
     Core& c = *core_;
     c.life = lifeToken();
     c.owner = this;
-    c.mpv = mpv_create();
+    if (!MpvLibrary::get()) return;  // traced once; video is off
+    c.mpv = lib().create();
     if (!c.mpv) {
         trace("[MpvVideoStream] libmpv could not be created");
         return;
     }
     bool ok = true;
     auto set = [&](const char* name, const char* value, bool must) {
-        int err = mpv_set_option_string(c.mpv, name, value);
+        int err = lib().set_option_string(c.mpv, name, value);
         if (err < 0) {
-            trace(std::string("[MpvVideoStream] option ") + name + "=" + value + ": " + mpv_error_string(err));
+            trace(std::string("[MpvVideoStream] option ") + name + "=" + value + ": " + lib().error_string(err));
             if (must) ok = false;
         }
     };
@@ -185,24 +194,24 @@ MpvVideoStream::MpvVideoStream(MpvVideoService::Audio audio, int networkTimeout)
             break;
         }
     }
-    if (!ok || mpv_initialize(c.mpv) < 0) {
+    if (!ok || lib().initialize(c.mpv) < 0) {
         trace("[MpvVideoStream] libmpv refused its locked-down set-up; video is off");
         return;
     }
-    mpv_request_log_messages(c.mpv, "warn");
-    mpv_observe_property(c.mpv, kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(c.mpv, kPausedForCache, "paused-for-cache", MPV_FORMAT_FLAG);
-    mpv_observe_property(c.mpv, kEofReached, "eof-reached", MPV_FORMAT_FLAG);
+    lib().request_log_messages(c.mpv, "warn");
+    lib().observe_property(c.mpv, kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
+    lib().observe_property(c.mpv, kPausedForCache, "paused-for-cache", MPV_FORMAT_FLAG);
+    lib().observe_property(c.mpv, kEofReached, "eof-reached", MPV_FORMAT_FLAG);
 
     char api[] = MPV_RENDER_API_TYPE_SW;
     mpv_render_param params[] = {{MPV_RENDER_PARAM_API_TYPE, api}, {MPV_RENDER_PARAM_INVALID, nullptr}};
-    if (mpv_render_context_create(&c.render, c.mpv, params) < 0) {
+    if (lib().render_context_create(&c.render, c.mpv, params) < 0) {
         trace("[MpvVideoStream] libmpv's software renderer is missing; video is off");
         c.render = nullptr;
         return;
     }
-    mpv_render_context_set_update_callback(c.render, &Core::onRenderUpdate, &c);
-    mpv_set_wakeup_callback(c.mpv, &Core::onWakeup, &c);
+    lib().render_context_set_update_callback(c.render, &Core::onRenderUpdate, &c);
+    lib().set_wakeup_callback(c.mpv, &Core::onWakeup, &c);
     c.renderer = std::thread([&c] { c.renderLoop(); });
     c.usable = true;
     bufferTimeChanged();
@@ -218,10 +227,10 @@ MpvVideoStream::~MpvVideoStream() {
         c.cv.notify_one();
         c.renderer.join();
     }
-    if (c.render) mpv_render_context_free(c.render);
+    if (c.render) lib().render_context_free(c.render);
     if (c.mpv) {
-        mpv_set_wakeup_callback(c.mpv, nullptr, nullptr);
-        mpv_terminate_destroy(c.mpv);
+        lib().set_wakeup_callback(c.mpv, nullptr, nullptr);
+        lib().terminate_destroy(c.mpv);
     }
 }
 
@@ -241,9 +250,9 @@ void MpvVideoStream::startPlay(const std::string& url) {
         });
         return;
     }
-    mpv_set_property_string(core_->mpv, "pause", "no");
+    lib().set_property_string(core_->mpv, "pause", "no");
     const char* cmd[] = {"loadfile", url.c_str(), "replace", nullptr};
-    if (mpv_command(core_->mpv, cmd) < 0) {
+    if (lib().command(core_->mpv, cmd) < 0) {
         std::weak_ptr<void> life = lifeToken();
         MainQueue::post([this, life] {
             if (!life.expired()) deliverNotFound("libmpv refused the address");
@@ -254,7 +263,7 @@ void MpvVideoStream::startPlay(const std::string& url) {
 }
 
 void MpvVideoStream::setPaused(bool paused) {
-    if (core_->usable) mpv_set_property_string(core_->mpv, "pause", paused ? "yes" : "no");
+    if (core_->usable) lib().set_property_string(core_->mpv, "pause", paused ? "yes" : "no");
 }
 
 void MpvVideoStream::startSeek(double seconds) {
@@ -264,7 +273,7 @@ void MpvVideoStream::startSeek(double seconds) {
     }
     std::string t = std::to_string(seconds);
     const char* cmd[] = {"seek", t.c_str(), "absolute+exact", nullptr};
-    if (mpv_command(core_->mpv, cmd) < 0) queueStatus(VideoStatus::SeekFailed, StopCause::None, "libmpv refused");
+    if (lib().command(core_->mpv, cmd) < 0) queueStatus(VideoStatus::SeekFailed, StopCause::None, "libmpv refused");
 }
 
 void MpvVideoStream::stopPlay() {
@@ -273,7 +282,7 @@ void MpvVideoStream::stopPlay() {
     time_ = 0;
     if (!core_->usable) return;
     const char* cmd[] = {"stop", nullptr};
-    mpv_command(core_->mpv, cmd);
+    lib().command(core_->mpv, cmd);
 }
 
 void MpvVideoStream::surfaceChanged() {
@@ -292,7 +301,7 @@ void MpvVideoStream::surfaceChanged() {
 void MpvVideoStream::bufferTimeChanged() {
     if (!core_->usable) return;
     std::string s = std::to_string(bufferTime());
-    mpv_set_property_string(core_->mpv, "cache-pause-wait", s.c_str());
+    lib().set_property_string(core_->mpv, "cache-pause-wait", s.c_str());
 }
 
 void MpvVideoStream::presentPicture(BitmapDataPtr picture) {
@@ -303,7 +312,7 @@ void MpvVideoStream::presentPicture(BitmapDataPtr picture) {
 void MpvVideoStream::pump() {
     if (!core_->usable) return;
     for (;;) {
-        mpv_event* e = mpv_wait_event(core_->mpv, 0);
+        mpv_event* e = lib().wait_event(core_->mpv, 0);
         if (e->event_id == MPV_EVENT_NONE) break;
         handleEvent(e);
         // A handler may have closed or replaced the stream; later events
@@ -348,7 +357,7 @@ void MpvVideoStream::handleEvent(void* event) {
             if (end->reason == MPV_END_FILE_REASON_EOF) {
                 deliverEnded();
             } else if (end->reason == MPV_END_FILE_REASON_ERROR) {
-                std::string why = mpv_error_string(end->error);
+                std::string why = lib().error_string(end->error);
                 if (!loaded_) {
                     currentEntry_ = 0;
                     deliverNotFound(why);
@@ -385,14 +394,14 @@ void MpvVideoStream::sendMetaData() {
     mpv_handle* h = core_->mpv;
     VideoMetaData info;
     double d = 0;
-    if (mpv_get_property(h, "duration", MPV_FORMAT_DOUBLE, &d) >= 0 && std::isfinite(d)) info.duration = d;
+    if (lib().get_property(h, "duration", MPV_FORMAT_DOUBLE, &d) >= 0 && std::isfinite(d)) info.duration = d;
     int64_t w = 0, hh = 0;
-    if (mpv_get_property(h, "width", MPV_FORMAT_INT64, &w) >= 0 && w > 0 && w < 65536) info.width = int(w);
-    if (mpv_get_property(h, "height", MPV_FORMAT_INT64, &hh) >= 0 && hh > 0 && hh < 65536) info.height = int(hh);
+    if (lib().get_property(h, "width", MPV_FORMAT_INT64, &w) >= 0 && w > 0 && w < 65536) info.width = int(w);
+    if (lib().get_property(h, "height", MPV_FORMAT_INT64, &hh) >= 0 && hh > 0 && hh < 65536) info.height = int(hh);
     for (const char* key : {"file-format", "video-codec", "audio-codec-name", "container-fps"}) {
-        if (char* v = mpv_get_property_string(h, key)) {
+        if (char* v = lib().get_property_string(h, key)) {
             info.other[key] = v;
-            mpv_free(v);
+            lib().free(v);
         }
     }
     deliverMetaData(std::move(info));

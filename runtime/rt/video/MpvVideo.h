@@ -19,6 +19,9 @@ public:
     explicit MpvVideoService(Audio audio, int networkTimeout = kNetworkTimeout)
         : audio_(audio), networkTimeout_(networkTimeout) {}
     VideoStreamPtr createStream() override;
+    // Starts loading libmpv on a thread of its own (a tenth of a second or
+    // so), so that the first stream does not wait for it on the main thread.
+    void prepare() override;
     static constexpr int kNetworkTimeout = 15;
 
 private:

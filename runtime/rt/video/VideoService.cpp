@@ -25,6 +25,7 @@ void VideoService::install(std::shared_ptr<VideoService> service) {
 void VideoConnection::connect() {
     if (connected_ || connecting_) return;
     connecting_ = true;
+    VideoService::instance().prepare();
     std::weak_ptr<void> life = lifeToken();
     MainQueue::post([this, life] {
         if (life.expired()) return;

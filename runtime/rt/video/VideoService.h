@@ -11,6 +11,8 @@ class VideoService {
 public:
     virtual ~VideoService() = default;
     virtual VideoStreamPtr createStream() = 0;
+    // A connection is being made: streams will follow soon.
+    virtual void prepare() {}
 
     static VideoService& instance();
     // Null restores the libmpv backend (sound on the audio device).
