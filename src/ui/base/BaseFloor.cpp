@@ -316,6 +316,12 @@ bool BaseFloor::prepareView(double left, double right, int bitmaps, bool beside)
     return all;
 }
 
+bool BaseFloor::prepareScreenPictures(double pixels) {
+    if (!itemsLayer) return true;
+    const rt::Rect view = controller::ScreenSolution::getInstance().getViewport(itemsLayer.get());
+    return warmItems(view.left(), view.right(), view.left(), pixels);
+}
+
 void BaseFloor::releasePixels() {
     for (auto* list : {&bgs, &dayNightBlocks}) {
         for (auto& strip : *list) {
@@ -624,7 +630,7 @@ void BaseFloor::catchUp(double left, double right, const rt::Rect& items) {
     if (screenBehind_ || paintBudget_ == 0) return;
     if (picturesBehind_) {
         if (paintBudget_ < HIDDEN_PAINT_BITMAPS) return;  // the pictures take a frame of their own
-        picturesBehind_ = !warmItems(items.left(), items.right(), items.left(), HIDDEN_WARM_RASTERS);
+        picturesBehind_ = !warmItems(items.left(), items.right(), items.left(), HIDDEN_WARM_PIXELS);
         return;
     }
     bool all = false;
@@ -637,38 +643,44 @@ void BaseFloor::warmAhead(const rt::Rect& items) {
     lastViewX_ = items.x;
     viewKnown_ = true;
     if (moved > 0)
-        warmItems(items.right(), items.right() + WARM_AHEAD, items.right(), WARM_RASTERS);
+        warmItems(items.right(), items.right() + WARM_AHEAD, items.right(), WARM_PIXELS);
     else if (moved < 0)
-        warmItems(items.left() - WARM_AHEAD, items.left(), items.left(), WARM_RASTERS);
+        warmItems(items.left() - WARM_AHEAD, items.left(), items.left(), WARM_PIXELS);
 }
 
 namespace {
 
 // Prepares a branch piece by piece (containers that only group their
 // children are walked), so that a large item's pictures can be made over
-// several updates; false once `limit` rasters have been made since `start`.
-bool warmBranch(const rt::DisplayObject& o, const rt::Matrix& parent, uint64_t start, uint64_t limit) {
+// several updates; false once the pieces rasterised cover `pixels` (by
+// their boxes on the screen).
+bool warmBranch(const rt::DisplayObject& o, const rt::Matrix& parent, double& pixels) {
     if (!o.visible()) return true;
     auto& renderer = rt::Renderer::shared();
     const auto* c = dynamic_cast<const rt::Container*>(&o);
     const bool group = c && c->numChildren() > 0 && c->graphics().empty() && !o.cacheAsBitmap() && !o.mask() &&
                        !o.scrollRect() && o.blendMode() == rt::BlendMode::Normal && o.alpha() == 1;
+    const rt::Matrix m = o.matrix().then(parent);
     if (!group) {
-        if (renderer.stats().rasterised - start >= limit) return false;
+        if (pixels <= 0) return false;
+        const uint64_t made = renderer.stats().rasterised;
         // Seen once, then made: the renderer keeps a picture from its second sighting.
         renderer.prepareObject(o, parent);
         renderer.prepareObject(o, parent);
+        if (renderer.stats().rasterised != made) {
+            const rt::Rect box = m.transformRect(o.localBounds());
+            pixels -= std::max(1.0, box.width * box.height);
+        }
         return true;
     }
-    const rt::Matrix m = o.matrix().then(parent);
     for (const auto& child : c->children())
-        if (!warmBranch(*child, m, start, limit)) return false;
+        if (!warmBranch(*child, m, pixels)) return false;
     return true;
 }
 
 }  // namespace
 
-bool BaseFloor::warmItems(double left, double right, double from, int rasters) {
+bool BaseFloor::warmItems(double left, double right, double from, double pixels) {
     struct Near {
         double distance;
         rt::DisplayObjectPtr view;
@@ -684,11 +696,10 @@ bool BaseFloor::warmItems(double left, double right, double from, int rasters) {
     }
     std::stable_sort(near.begin(), near.end(), [](const Near& a, const Near& b) { return a.distance < b.distance; });
     const rt::Matrix layer = itemsLayer->concatenatedMatrix();
-    const uint64_t start = rt::Renderer::shared().stats().rasterised;
     for (const auto& n : near) {
         // Culled items are off the display: placed as they will be in the layer.
         const rt::Matrix parent = n.view->parent() ? n.view->parent()->concatenatedMatrix() : layer;
-        if (!warmBranch(*n.view, parent, start, uint64_t(rasters))) return false;
+        if (!warmBranch(*n.view, parent, pixels)) return false;
     }
     return true;
 }

@@ -50,16 +50,17 @@ public:
     // stage but not seen (the game still hidden behind its opening fade).
     static constexpr int HIDDEN_PAINT_BITMAPS = 2;
     // The pictures of items within this many units ahead of a moving view
-    // are made before they come into view, at most this many rasters an
-    // update, nearest first: what scrolls in is drawn from the renderer's
-    // cache from its first frame, and a fling spreads the rasters.
+    // are made before they come into view, nearest first, pieces of at most
+    // about this many screen pixels an update: what scrolls in is drawn from
+    // the renderer's cache from its first frame, and a fling spreads the
+    // rasterising.
     static constexpr double WARM_AHEAD = 960;
-    static constexpr int WARM_RASTERS = 3;
+    static constexpr double WARM_PIXELS = 250000;
     // A floor on the stage but not seen makes the pictures of its screen's
-    // items once the screen's strips are painted, this many rasters a frame
+    // items once the screen's strips are painted, this many pixels a frame
     // (in a frame of their own), then paints the strips beside, so that a
     // first scroll finds them painted.
-    static constexpr int HIDDEN_WARM_RASTERS = 8;
+    static constexpr double HIDDEN_WARM_PIXELS = 600000;
 
     // The safe way to make a floor outside the registry.
     template <class T = BaseFloor>
@@ -142,6 +143,9 @@ public:
     // still come with its arrival on the stage. True when nothing is left
     // to paint.
     bool prepareView(double left, double right, int bitmaps, bool beside = true);
+    // Makes the pictures of the items on the screen (set up floors only),
+    // pieces of about `pixels` screen pixels at most; true when none is left.
+    bool prepareScreenPictures(double pixels);
     // The floor left the screen: its strips let go of their pixels (the
     // spare buffers too) and paint nothing until the floor is prepared or
     // arrives on the stage again.
@@ -183,9 +187,9 @@ private:
     // Item pictures in the strip of item-layer x the view moves into.
     void warmAhead(const rt::Rect& items);
     // Makes the pictures of the items that reach into item-layer x
-    // left..right, nearest to x `from` first, until `rasters` rasters were
-    // made; true when none was left to make.
-    bool warmItems(double left, double right, double from, int rasters);
+    // left..right, nearest to x `from` first, until the pieces made cover
+    // `pixels` screen pixels; true when none was left to make.
+    bool warmItems(double left, double right, double from, double pixels);
     // Drawn: on the stage with every ancestor visible.
     bool isShown() const;
     // Paints what a hidden floor's screen still lacks, a few bitmaps a frame.
