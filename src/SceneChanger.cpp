@@ -365,7 +365,6 @@ void SceneChanger::enterWorld(const std::string& key) {
                 excluded.push_back(resident);
     panel->initWithInfo(info, excluded);
     curStore_->update();
-    curStore_->prepareScreenPictures(SWITCH_PIXELS);
 }
 
 bool SceneChanger::worldHolds(ui::Store& world, const rt::DisplayObject* person) {

@@ -48,11 +48,6 @@ public:
     // strips, then the renderer's rasters), then frames left alone while
     // the flight's own pictures are made again.
     static constexpr int RELEASE_STEPS = 2;
-    // Screen pixels of pictures of a world's items on the screen made in the
-    // frame that switches to it. A world entered for the first time gets its
-    // items then; its first frames shown would otherwise draw them all as
-    // vectors and, in the next, rasterise them all.
-    static constexpr double SWITCH_PIXELS = 600000;
     static constexpr int SETTLE_FRAMES = 2;
 
     explicit SceneChanger(GameApp& game);

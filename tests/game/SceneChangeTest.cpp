@@ -17,7 +17,6 @@
 #include "events/ExEvent.h"
 #include "rt/core/Trace.h"
 #include "rt/registry/ClassRegistry.h"
-#include "rt/render/Renderer.h"
 #include "ui/CrossPromo.h"
 #include "ui/Store.h"
 #include "ui/aiji/Boat.h"
@@ -213,28 +212,6 @@ TEST_F(SceneChangeTest, UnderTheFlightTheHallLetsGoOfItsPixelsAndTheWorldIsPaint
     EXPECT_GT(hallAll, 0);
     EXPECT_EQ(hallPainted, hallAll);
     EXPECT_GT(hall->bgLayer->numChildren(), 0);
-}
-
-TEST_F(SceneChangeTest, AWorldEnteredForTheFirstTimeHasPicturesOfItsScreenMadeInTheFrameThatSwitches) {
-    auto& renderer = rt::Renderer::shared();
-    renderer.clearCache();
-    door("AiJi");
-    for (int i = 0; i < 400 && !world("AiJi"); ++i) frame(40);
-    ASSERT_TRUE(world("AiJi"));
-    // Items on the screen drawn alone where they stand: from the cache, not as vectors.
-    int shown = 0, cached = 0;
-    rt::BitmapData target(1920, 1080);
-    const rt::Rect screen{0, 0, 1920, 1080};
-    for (const auto& item : world("AiJi")->itemsLayer->children()) {
-        const rt::Rect box = item->getBounds(item->stage());
-        if (box.right() <= screen.left() || box.left() >= screen.right() || box.isEmpty()) continue;
-        ++shown;
-        const uint64_t direct = renderer.stats().direct;
-        renderer.renderBranch(*item, item->concatenatedMatrix(), target, false);
-        cached += renderer.stats().direct == direct ? 1 : 0;
-    }
-    ASSERT_GT(shown, 1);
-    EXPECT_GT(cached, 0);
 }
 
 TEST_F(SceneChangeTest, PersonsThroughTheDoorArriveSideBySideAndTheHallKeepsEveryoneElse) {

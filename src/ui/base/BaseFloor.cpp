@@ -316,12 +316,6 @@ bool BaseFloor::prepareView(double left, double right, int bitmaps, bool beside)
     return all;
 }
 
-bool BaseFloor::prepareScreenPictures(double pixels) {
-    if (!itemsLayer) return true;
-    const rt::Rect view = controller::ScreenSolution::getInstance().getViewport(itemsLayer.get());
-    return warmItems(view.left(), view.right(), view.left(), pixels);
-}
-
 void BaseFloor::releasePixels() {
     for (auto* list : {&bgs, &dayNightBlocks}) {
         for (auto& strip : *list) {

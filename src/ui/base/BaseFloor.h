@@ -143,9 +143,6 @@ public:
     // still come with its arrival on the stage. True when nothing is left
     // to paint.
     bool prepareView(double left, double right, int bitmaps, bool beside = true);
-    // Makes the pictures of the items on the screen (set up floors only),
-    // pieces of about `pixels` screen pixels at most; true when none is left.
-    bool prepareScreenPictures(double pixels);
     // The floor left the screen: its strips let go of their pixels (the
     // spare buffers too) and paint nothing until the floor is prepared or
     // arrives on the stage again.
