@@ -10,6 +10,7 @@
 #include "rt/assets/Library.h"
 #include "rt/core/Trace.h"
 #include "rt/registry/ClassRegistry.h"
+#include "rt/render/Renderer.h"
 #include "ui/base/BaseFloor.h"
 #include "ui/base/NormalSceneItem.h"
 #include "ui/disableShapes/DisableLine.h"
@@ -334,6 +335,63 @@ TEST_F(FloorTest, OnTheStageButUnseenItPaintsAFewBitmapsAFrameAfterItsSetUp) {
     const int live = floor->liveStripCount();
     frames(3);
     EXPECT_LE(floor->liveStripCount(), live + 1);  // painting ahead is the scroll's, a bitmap an update
+}
+
+// Draws an item of the floor alone where it stands; true when every piece
+// of it came from the renderer's cache.
+bool drawnFromCache(const rt::DisplayObject& item) {
+    auto& renderer = rt::Renderer::shared();
+    const uint64_t direct = renderer.stats().direct, hits = renderer.stats().cacheHits;
+    rt::BitmapData target(1920, 1080);
+    renderer.renderBranch(item, item.concatenatedMatrix(), target, false);
+    return renderer.stats().direct == direct && renderer.stats().cacheHits > hits;
+}
+
+TEST_F(FloorTest, ItemPicturesAheadOfAScrollAreMadeBeforeTheyComeIntoView) {
+    // The screen shows floor x 400..2320; the item stands 530 past its right edge.
+    auto floor = addFloor({{2500, 800, "ahead", PROP, false, false}});
+    auto& renderer = rt::Renderer::shared();
+    renderer.clearCache();
+    const uint64_t made = renderer.stats().rasterised;
+    floor->update();  // not moved: nothing made ahead
+    EXPECT_EQ(renderer.stats().rasterised, made);
+
+    floor->setX(floor->x() - 37.3);  // towards it
+    floor->update();
+    EXPECT_GT(renderer.stats().rasterised, made);
+    EXPECT_FALSE(attached(*floor, "ahead"));  // made while still culled
+
+    floor->setX(floor->x() - 700);
+    floor->update();
+    ASSERT_TRUE(attached(*floor, "ahead"));
+    EXPECT_TRUE(drawnFromCache(*floor->itemsLayer->getChildByName("ahead")));
+}
+
+TEST_F(FloorTest, UnseenItMakesItsScreensItemPicturesThenPaintsBesideBeforeItIsShown) {
+    auto cover = std::make_shared<rt::Sprite>();
+    cover->setVisible(false);
+    scene->addChild(cover);
+    FloorUnderTest::rows = {{100, 800, "near", PROP, false, false}};
+    auto floor = BaseFloor::make<FloorUnderTest>();
+    floor->setX(-400);
+    cover->addChild(floor);
+    auto& renderer = rt::Renderer::shared();
+    renderer.clearCache();
+    const uint64_t made = renderer.stats().rasterised;
+    const int onScreen = bitmapsIn(*floor, 400, 2320);
+    int n = 0;
+    while (paintedIn(*floor, 400, 2320) < onScreen) {
+        EXPECT_EQ(renderer.stats().rasterised, made);  // the screen's strips first
+        frame();
+        ASSERT_LT(++n, 40);
+    }
+    for (int i = 0; i < 40 && renderer.stats().rasterised == made; ++i) frame();
+    const int beside = paintedIn(*floor, 400 - 960, 2320 + 960);
+    EXPECT_LT(beside, bitmapsIn(*floor, 400 - 960, 2320 + 960));  // the pictures came before the strips beside
+    frames(40);
+    EXPECT_EQ(paintedIn(*floor, 400 - 960, 2320 + 960), bitmapsIn(*floor, 400 - 960, 2320 + 960));
+    EXPECT_LE(floor->liveStripCount(), 18);
+    EXPECT_TRUE(drawnFromCache(*floor->itemsLayer->getChildByName("near")));
 }
 
 TEST_F(FloorTest, GroundPlacementClampsPushesAndSetsDown) {

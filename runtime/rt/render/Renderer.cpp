@@ -1240,6 +1240,20 @@ void Renderer::renderBranch(const DisplayObject& source, const Matrix& matrix, B
     target.touch();
 }
 
+void Renderer::prepareObject(const DisplayObject& object, const Matrix& parent) {
+    if (!finiteMatrix(parent)) return;
+    Impl& d = *impl_;
+    // The masks its own objects use; the tree beyond is not walked.
+    d.masks.clear();
+    d.collectMasks(object);
+    Impl::Ctx ctx;
+    ctx.pass = Impl::Pass::Prepare;
+    ctx.text = &d.text;
+    constexpr int reach = 1 << 20;  // off the screen too
+    ctx.clip = {-reach, -reach, reach, reach};
+    d.drawObject(object, parent, 1.0, ctx);
+}
+
 bool Renderer::writeStagePng(const Stage& stage, const std::string& path) {
     BitmapData shot(stage.stageWidth(), stage.stageHeight());
     shared().renderStage(stage, shot);

@@ -56,6 +56,14 @@ public:
     // target holds (BitmapData::draw uses this).
     void renderBranch(const DisplayObject& source, const Matrix& matrix, BitmapData& target, bool smoothing);
 
+    // Draws nothing: updates the caches as drawing the object (its visibility,
+    // alpha and children included) under its parent's transform to stage
+    // pixels would, wherever that puts it. What it shows counts as seen
+    // there, so an object prepared twice has its pictures rasterised, and the
+    // screen finds them when the object comes into view under the same
+    // transform give or take whole pixels of translation.
+    void prepareObject(const DisplayObject& object, const Matrix& parent);
+
     // Renders the stage into a fresh bitmap of the stage's size and writes it.
     static bool writeStagePng(const Stage& stage, const std::string& path);
 

@@ -6,6 +6,7 @@
 #include "controller/ScreenSolution.h"
 #include "log.h"
 #include "rt/registry/ClassRegistry.h"
+#include "rt/render/Renderer.h"
 #include "ui/ISceneItem.h"
 #include "ui/base/DayNight.h"
 #include "ui/base/DropSearch.h"
@@ -288,13 +289,17 @@ bool BaseFloor::paintStrips(std::vector<Strip>& list, const std::vector<rt::Disp
     return whole;
 }
 
+bool BaseFloor::paintScreen(double left, double right, bool atOnce) {
+    bool screen = paintStrips(bgs, bgArt_, left, right, atOnce);
+    return paintStrips(dayNightBlocks, skyArt_, left, right, atOnce) && screen;
+}
+
 bool BaseFloor::paintView(double left, double right, bool atOnce, bool* all) {
     // Strips within half a screen of the view are painted ahead, within the
     // budget, so a strip never has to be painted whole in the frame it
     // comes into view.
     const double ahead = PAINT_AHEAD_SCREENS * (right - left);
-    bool screen = paintStrips(bgs, bgArt_, left, right, atOnce);
-    screen = paintStrips(dayNightBlocks, skyArt_, left, right, atOnce) && screen;
+    const bool screen = paintScreen(left, right, atOnce);
     bool beside = paintStrips(bgs, bgArt_, left - ahead, right + ahead, false);
     beside = paintStrips(dayNightBlocks, skyArt_, left - ahead, right + ahead, false) && beside;
     if (all) *all = screen && beside;
@@ -305,10 +310,7 @@ bool BaseFloor::prepareView(double left, double right, int bitmaps, bool beside)
     setUpArt(right - left);
     released_ = false;
     paintBudget_ = bitmaps;
-    if (!beside) {
-        bool screen = paintStrips(bgs, bgArt_, left, right, false);
-        return paintStrips(dayNightBlocks, skyArt_, left, right, false) && screen;
-    }
+    if (!beside) return paintScreen(left, right, false);
     bool all = false;
     paintView(left, right, false, &all);
     return all;
@@ -340,7 +342,7 @@ void BaseFloor::onCatchUpFrame(rt::Event&) {
         return;
     }
     if (isOnStage()) update();
-    if (screenBehind_ && isOnStage()) return;
+    if (behind() && isOnStage()) return;
     catchingUp_ = false;
     removeEventListener(rt::Event::ENTER_FRAME, this, &BaseFloor::onCatchUpFrame);
 }
@@ -589,23 +591,111 @@ void BaseFloor::update() {
     auto& screen = controller::ScreenSolution::getInstance();
     const rt::Point tl = screen.getTopLeft(this);
     const rt::Point br = screen.getBottomRight(this);
-    screenBehind_ = false;
+    screenBehind_ = besideBehind_ = false;
+    const rt::Rect items = itemsLayer ? screen.getViewport(itemsLayer.get()) : rt::Rect{};
     if (!released_) {
         if (bgLayer) updateStrips(bgs, bgLayer.get(), tl.x, br.x);
         if (dayNightLayer) updateStrips(dayNightBlocks, dayNightLayer.get(), tl.x, br.x);
         // What is seen is painted at once; a floor not seen yet (the game
         // behind its opening fade) paints a few bitmaps a frame instead.
-        const bool shown = isShown();
-        paintBudget_ = shown ? 1 : catchingUp_ ? HIDDEN_PAINT_BITMAPS : 0;
-        screenBehind_ = !paintView(tl.x, br.x, shown);
+        if (isShown()) {
+            paintBudget_ = 1;
+            picturesBehind_ = false;
+            screenBehind_ = !paintView(tl.x, br.x, true);
+            if (itemsLayer) warmAhead(items);
+        } else {
+            catchUp(tl.x, br.x, items);
+        }
     }
-    if (itemsLayer) updateSceneItems(screen.getViewport(itemsLayer.get()));
+    if (itemsLayer) updateSceneItems(items);
     setSun();
-    if (screenBehind_ && isOnStage() && !catchingUp_) {
+    if (behind() && isOnStage() && !catchingUp_) {
         catchingUp_ = true;
         catchUpDue_ = false;
         addEventListener(rt::Event::ENTER_FRAME, this, &BaseFloor::onCatchUpFrame);
     }
+}
+
+void BaseFloor::catchUp(double left, double right, const rt::Rect& items) {
+    paintBudget_ = catchingUp_ ? HIDDEN_PAINT_BITMAPS : 0;
+    if (!itemsLayer) picturesBehind_ = false;
+    screenBehind_ = !paintScreen(left, right, false);
+    besideBehind_ = true;
+    if (screenBehind_ || paintBudget_ == 0) return;
+    if (picturesBehind_) {
+        if (paintBudget_ < HIDDEN_PAINT_BITMAPS) return;  // the pictures take a frame of their own
+        picturesBehind_ = !warmItems(items.left(), items.right(), items.left(), HIDDEN_WARM_PIXELS);
+        return;
+    }
+    bool all = false;
+    paintView(left, right, false, &all);
+    besideBehind_ = !all;
+}
+
+void BaseFloor::warmAhead(const rt::Rect& items) {
+    const double moved = viewKnown_ ? items.x - lastViewX_ : 0;
+    lastViewX_ = items.x;
+    viewKnown_ = true;
+    if (moved > 0)
+        warmItems(items.right(), items.right() + WARM_AHEAD, items.right(), WARM_PIXELS);
+    else if (moved < 0)
+        warmItems(items.left() - WARM_AHEAD, items.left(), items.left(), WARM_PIXELS);
+}
+
+namespace {
+
+// Prepares a branch piece by piece (containers that only group their
+// children are walked), so that a large item's pictures can be made over
+// several updates; false once the pieces rasterised cover `pixels` (by
+// their boxes on the screen).
+bool warmBranch(const rt::DisplayObject& o, const rt::Matrix& parent, double& pixels) {
+    if (!o.visible()) return true;
+    auto& renderer = rt::Renderer::shared();
+    const auto* c = dynamic_cast<const rt::Container*>(&o);
+    const bool group = c && c->numChildren() > 0 && c->graphics().empty() && !o.cacheAsBitmap() && !o.mask() &&
+                       !o.scrollRect() && o.blendMode() == rt::BlendMode::Normal && o.alpha() == 1;
+    const rt::Matrix m = o.matrix().then(parent);
+    if (!group) {
+        if (pixels <= 0) return false;
+        const uint64_t made = renderer.stats().rasterised;
+        // Seen once, then made: the renderer keeps a picture from its second sighting.
+        renderer.prepareObject(o, parent);
+        renderer.prepareObject(o, parent);
+        if (renderer.stats().rasterised != made) {
+            const rt::Rect box = m.transformRect(o.localBounds());
+            pixels -= std::max(1.0, box.width * box.height);
+        }
+        return true;
+    }
+    for (const auto& child : c->children())
+        if (!warmBranch(*child, m, pixels)) return false;
+    return true;
+}
+
+}  // namespace
+
+bool BaseFloor::warmItems(double left, double right, double from, double pixels) {
+    struct Near {
+        double distance;
+        rt::DisplayObjectPtr view;
+    };
+    std::vector<Near> near;
+    for (const auto& rec : sceneItems) {
+        auto view = rec ? rec->view() : nullptr;
+        if (!view || !view->visible()) continue;
+        const double l = rec->x + rec->boundBox.left(), r = rec->x + rec->boundBox.right();
+        if (r < left || l > right) continue;
+        const double d = l <= from && from <= r ? 0 : std::min(std::fabs(l - from), std::fabs(r - from));
+        near.push_back({d, std::move(view)});
+    }
+    std::stable_sort(near.begin(), near.end(), [](const Near& a, const Near& b) { return a.distance < b.distance; });
+    const rt::Matrix layer = itemsLayer->concatenatedMatrix();
+    for (const auto& n : near) {
+        // Culled items are off the display: placed as they will be in the layer.
+        const rt::Matrix parent = n.view->parent() ? n.view->parent()->concatenatedMatrix() : layer;
+        if (!warmBranch(*n.view, parent, pixels)) return false;
+    }
+    return true;
 }
 
 void BaseFloor::updateSceneItems(const rt::Rect& viewport) {

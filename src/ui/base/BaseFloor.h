@@ -49,6 +49,18 @@ public:
     // up (never in the frame that set it up), while the floor is on the
     // stage but not seen (the game still hidden behind its opening fade).
     static constexpr int HIDDEN_PAINT_BITMAPS = 2;
+    // The pictures of items within this many units ahead of a moving view
+    // are made before they come into view, nearest first, pieces of at most
+    // about this many screen pixels an update: what scrolls in is drawn from
+    // the renderer's cache from its first frame, and a fling spreads the
+    // rasterising.
+    static constexpr double WARM_AHEAD = 960;
+    static constexpr double WARM_PIXELS = 250000;
+    // A floor on the stage but not seen makes the pictures of its screen's
+    // items once the screen's strips are painted, this many pixels a frame
+    // (in a frame of their own), then paints the strips beside, so that a
+    // first scroll finds them painted.
+    static constexpr double HIDDEN_WARM_PIXELS = 600000;
 
     // The safe way to make a floor outside the registry.
     template <class T = BaseFloor>
@@ -163,6 +175,18 @@ private:
     // half a screen (within the budget). Returns whether the screen's are
     // whole; `all` tells whether every one is.
     bool paintView(double left, double right, bool atOnce, bool* all = nullptr);
+    bool paintScreen(double left, double right, bool atOnce);
+    // Hidden with something of its screen or beside it still to paint or make.
+    bool behind() const { return !released_ && (screenBehind_ || picturesBehind_ || besideBehind_); }
+    // Paints what the screen lacks, the item pictures and the strips beside
+    // of a floor not seen, within this update's budget.
+    void catchUp(double left, double right, const rt::Rect& items);
+    // Item pictures in the strip of item-layer x the view moves into.
+    void warmAhead(const rt::Rect& items);
+    // Makes the pictures of the items that reach into item-layer x
+    // left..right, nearest to x `from` first, until the pieces made cover
+    // `pixels` screen pixels; true when none was left to make.
+    bool warmItems(double left, double right, double from, double pixels);
     // Drawn: on the stage with every ancestor visible.
     bool isShown() const;
     // Paints what a hidden floor's screen still lacks, a few bitmaps a frame.
@@ -189,6 +213,10 @@ private:
     bool catchUpDue_ = false;  // the catch-up has skipped its first call
     bool released_ = false;      // pixels let go until prepared or back on the stage
     bool screenBehind_ = false;  // hidden with strips of its screen unpainted
+    bool picturesBehind_ = true;  // not seen yet, its screen's item pictures not made
+    bool besideBehind_ = false;   // hidden with strips beside its screen unpainted
+    double lastViewX_ = 0;        // the item layer's view at the last update
+    bool viewKnown_ = false;
     rt::ListenerId addedId_ = 0;
 };
 
