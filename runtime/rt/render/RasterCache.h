@@ -49,13 +49,17 @@ GraphicsInfo describeGraphics(const Graphics& g);
 struct RasterKey {
     uint64_t content = 0;
     float a = 1, b = 0, c = 0, d = 1;
-    uint8_t qx = 0, qy = 0;   // sub-pixel offset on the grid of the 2x2 part (PixelGrid.h)
+    uint8_t qx = 0, qy = 0;   // sub-pixel offset on the grid of the 2x2 part (PixelGrid.h), or kAnyOffset
     uint16_t alpha = 0xFFFF;  // baked-in alpha when it cannot be applied later
     bool operator==(const RasterKey& o) const {
         return content == o.content && a == o.a && b == o.b && c == o.c && d == o.d && qx == o.qx && qy == o.qy &&
                alpha == o.alpha;
     }
 };
+
+// The offset of a raster placed anywhere through a further transform
+// (MotionRaster.h), never a grid offset.
+constexpr uint8_t kAnyOffset = 0xFF;
 
 struct RasterKeyHash {
     size_t operator()(const RasterKey& k) const;
