@@ -12,10 +12,10 @@ constexpr double kMinScale = 1.0 / 256, kMaxScale = 64;
 // The rest may enlarge by this much at most (under a shear; rounding).
 constexpr double kMaxEnlarge = 1.05;
 
-// The smallest step at or above s.
-double bucket(double s) {
+// The step `above` steps over the smallest one at or above s.
+double bucket(double s, int above) {
     // Rounding noise on an exact step stays on that step.
-    const double step = std::ceil(std::log2(s) * kMotionStepsPerOctave - 1e-6);
+    const double step = std::ceil(std::log2(s) * kMotionStepsPerOctave - 1e-6) + above;
     return std::exp2(step / kMotionStepsPerOctave);
 }
 
@@ -25,11 +25,11 @@ bool sameOwner(const std::weak_ptr<void>& a, const std::weak_ptr<void>& b) {
 
 }  // namespace
 
-bool motionScale(const Matrix& m, MotionScale& out) {
+bool motionScale(const Matrix& m, MotionScale& out, int above) {
     const double nx = std::hypot(m.a, m.b), ny = std::hypot(m.c, m.d);
     if (!(nx >= kMinScale && nx <= kMaxScale && ny >= kMinScale && ny <= kMaxScale)) return false;
-    out.sx = bucket(nx);
-    out.sy = bucket(ny);
+    out.sx = bucket(nx, above);
+    out.sy = bucket(ny, above);
     out.rest = Matrix::scaling(1 / out.sx, 1 / out.sy).then(m);
     // The largest stretch of the rest (its larger singular value).
     const Matrix& r = out.rest;

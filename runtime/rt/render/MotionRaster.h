@@ -25,9 +25,13 @@ struct MotionScale {
     Matrix rest;            // from the raster's space to the device: scaling(1/sx, 1/sy), then m
 };
 
-// The raster scale for content drawn through m, or false when none serves: a
-// shear so strong that the rest would enlarge the raster, a scale out of range.
-bool motionScale(const Matrix& m, MotionScale& out);
+// The raster scale for content drawn through m, `above` steps over the
+// smallest step that serves, or false when none serves: a shear so strong
+// that the rest would enlarge the raster, a scale out of range.
+bool motionScale(const Matrix& m, MotionScale& out, int above = 0);
+// A raster made for a larger scale still serves, this many steps above: a
+// scale tween shrinking back finds the rasters it made on the way up.
+constexpr int kMotionStepsShared = 2;
 
 // Which pieces of content keep changing their 2x2 transform on the screen,
 // frame after frame. Keyed by the Graphics, checked against its owner's life

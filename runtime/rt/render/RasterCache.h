@@ -66,7 +66,10 @@ struct RasterKeyHash {
 };
 
 // LRU of rasterised vector content under a byte budget. A key seen once gets
-// a placeholder; only a second sighting pays for a raster.
+// a placeholder; only a second sighting pays for a raster. Rasters placed
+// through a further transform (kAnyOffset: content in motion) are kept apart
+// and hold at most kMotionShare of the budget, so that what moves never
+// crowds out the pictures of what stands still.
 class RasterCache {
 public:
     struct Entry {
@@ -90,6 +93,7 @@ public:
     // rasterises nothing again.
     static constexpr size_t kDefaultBudget = size_t(96) << 20;
     void setBudget(size_t bytes);
+    static constexpr size_t kMotionShare = 8;  // motion rasters: at most budget / kMotionShare
     // Drops the raster or placeholder of key, if any.
     void erase(const RasterKey& key);
     void clear();
@@ -101,9 +105,14 @@ private:
         Entry entry;
     };
     void evict();
-    // Rasters, and keys seen once (kept apart and limited by count, so
-    // transforms that never repeat cannot crowd out real rasters).
-    std::list<Node> lru_, seen_;
+    static bool inMotion(const RasterKey& k) { return k.qx == kAnyOffset; }
+    std::list<Node>& listOf(const RasterKey& k) { return inMotion(k) ? motion_ : lru_; }
+    void drop(std::list<Node>& from);
+    // Rasters, rasters of content in motion, and keys seen once (kept apart
+    // and limited by count, so transforms that never repeat cannot crowd out
+    // real rasters).
+    std::list<Node> lru_, motion_, seen_;
+    size_t motionBytes_ = 0;
     std::unordered_map<RasterKey, std::list<Node>::iterator, RasterKeyHash> map_;
     size_t bytes_ = 0;
     size_t budget_ = kDefaultBudget;

@@ -986,6 +986,11 @@ struct Renderer::Impl {
         IRect part = dev;
         uint64_t content = info.hash;
         bool atOnce = false;
+        // Asked whenever it is drawn, so that a frame drawn from an exact
+        // raster still counts in the motion.
+        const bool moving = ctx.frames && caching && !isPureTranslation(snapped) && dev.area() <= kMaxRasterPixels &&
+                            (ctx.pass == Pass::Band ? motion.movingNow(g, owner.lifeToken())
+                                                    : motion.moving(g, owner.lifeToken(), snapped));
         if (dev.area() > kMaxRasterPixels) {
             part = dev.meet(ctx.clip);
             HashMix mixer(content);
@@ -1011,8 +1016,10 @@ struct Renderer::Impl {
                 paintRaster(*e, ix + e->ox, iy + e->oy, info.singlePiece ? a : 1.0, ctx);
                 return;
             }
-            if (ctx.frames && !atOnce && !isPureTranslation(snapped) && drawResampled(g, owner, info, snapped, a, ctx))
+            if (moving && drawResampled(g, info, snapped, a, ctx)) {
+                if (ctx.pass != Pass::Band) resampledNow.push_back(&owner);
                 return;
+            }
         }
         if (ctx.pass != Pass::Band) ++stats.direct;
         if (!cr) return;
@@ -1023,27 +1030,36 @@ struct Renderer::Impl {
     // its own there: drawn from a raster at a nearby scale along its own
     // axes (made at once; the steps are few), turned and scaled the rest of
     // the way. Returns false when it is to be drawn as vectors.
-    bool drawResampled(const Graphics& g, const DisplayObject& owner, const GraphicsInfo& info, const Matrix& m,
-                       double a, Ctx& ctx) {
-        const bool moving = ctx.pass == Pass::Band ? motion.movingNow(g, owner.lifeToken())
-                                                   : motion.moving(g, owner.lifeToken(), m);
-        if (!moving) return false;
+    bool drawResampled(const Graphics& g, const GraphicsInfo& info, const Matrix& m, double a, Ctx& ctx) {
+        const uint16_t alpha = info.singlePiece ? uint16_t(0xFFFF) : uint16_t(std::lround(a * 65534));
+        auto keyOf = [&](const MotionScale& ms) {
+            return RasterKey{info.hash, float(ms.sx), 0, 0, float(ms.sy), kAnyOffset, kAnyOffset, alpha};
+        };
         MotionScale ms;
         if (!motionScale(m, ms)) return false;
-        const Matrix scaled = Matrix::scaling(ms.sx, ms.sy);
-        const IRect box = deviceBox(scaled, info.box, 2);
-        if (box.empty() || box.area() > kMaxRasterPixels) return false;
-        const uint16_t alpha = info.singlePiece ? uint16_t(0xFFFF) : uint16_t(std::lround(a * 65534));
-        const RasterKey key{info.hash, float(ms.sx), 0, 0, float(ms.sy), kAnyOffset, kAnyOffset, alpha};
-        const RasterCache::Entry* e =
-            rasterOf(key, box, 0, 0, scaled, ctx, true, [&](cairo_t* rc, const Matrix& local, int, int) {
+        // A raster of a step or two above serves as well.
+        const RasterCache::Entry* e = nullptr;
+        for (int above = 0; above <= kMotionStepsShared && !e; ++above) {
+            MotionScale larger;
+            if (!motionScale(m, larger, above)) break;
+            const RasterCache::Entry* found = raster.peek(keyOf(larger));
+            if (found && found->surface) {
+                ms = larger;
+                bool created = false;
+                e = ctx.pass == Pass::Band ? found : &raster.touch(keyOf(larger), created);
+                if (ctx.pass != Pass::Band) ++stats.cacheHits;
+            }
+        }
+        if (!e) {
+            const Matrix scaled = Matrix::scaling(ms.sx, ms.sy);
+            const IRect box = deviceBox(scaled, info.box, 2);
+            if (box.empty() || box.area() > kMaxRasterPixels) return false;
+            e = rasterOf(keyOf(ms), box, 0, 0, scaled, ctx, true, [&](cairo_t* rc, const Matrix& local, int, int) {
                 paintItems(rc, g, local, info.singlePiece ? 1.0 : a, !info.finite);
             });
-        if (!e || !e->surface) return false;
-        if (ctx.pass != Pass::Band) {
-            ++stats.resampled;
-            resampledNow.push_back(&owner);
         }
+        if (!e || !e->surface) return false;
+        if (ctx.pass != Pass::Band) ++stats.resampled;
         if (!ctx.cr) return true;
         cairo_t* cr = ctx.cr;
         setMatrix(cr, ms.rest);
