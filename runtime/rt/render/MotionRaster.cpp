@@ -47,13 +47,15 @@ bool MotionTable::moving(const Graphics& g, const std::weak_ptr<void>& owner, co
     auto [it, inserted] = slots_.try_emplace(&g);
     Slot& s = it->second;
     if (inserted || s.owner.expired() || !sameOwner(s.owner, owner)) {
-        s = Slot{owner, m.a, m.b, m.c, m.d, frame_, 0, false};
+        s = Slot{owner, m.a, m.b, m.c, m.d, frame_, 0, 0, false};
         return false;
     }
     if (s.seen == frame_) return s.moving;
-    const bool changed = s.a != m.a || s.b != m.b || s.c != m.c || s.d != m.d;
-    s.moving = changed && s.seen + 1 == frame_ && s.changed == s.seen;
-    if (changed) s.changed = frame_;
+    if (s.a != m.a || s.b != m.b || s.c != m.c || s.d != m.d) {
+        s.before = s.changed;
+        s.changed = frame_;
+    }
+    s.moving = s.before > 0 && frame_ - s.before < kMotionFrames;
     s.a = m.a, s.b = m.b, s.c = m.c, s.d = m.d;
     s.seen = frame_;
     return s.moving;

@@ -33,6 +33,8 @@ bool motionScale(const Matrix& m, MotionScale& out, int above = 0);
 // scale tween shrinking back finds the rasters it made on the way up.
 constexpr int kMotionStepsShared = 2;
 
+constexpr uint64_t kMotionFrames = 4;
+
 // Which pieces of content keep changing their 2x2 transform on the screen,
 // frame after frame. Keyed by the Graphics, checked against its owner's life
 // token (a reused address starts afresh).
@@ -41,9 +43,11 @@ public:
     // A new frame of the screen begins.
     void nextFrame();
     // Whether g, drawn in this frame through m, keeps changing: its 2x2 part
-    // differs from the frame before, and differed there from the frame before
-    // that. One change alone (a shape turned once) is not motion. Decided at
-    // the first call of a frame; later calls of the frame get the same answer.
+    // changed twice within the last kMotionFrames frames, this one included
+    // (a limb that swings and holds a moment, a clip animated at half the
+    // frame rate). One change alone (a shape turned once) is not motion.
+    // Decided at the first call of a frame; later calls of the frame get the
+    // same answer.
     bool moving(const Graphics& g, const std::weak_ptr<void>& owner, const Matrix& m);
     // Read-only (safe alongside other readers): what moving() decided in this
     // frame, false if it was not asked.
@@ -53,8 +57,8 @@ private:
     struct Slot {
         std::weak_ptr<void> owner;
         double a = 1, b = 0, c = 0, d = 1;
-        uint64_t seen = 0;     // the frame it was last drawn in
-        uint64_t changed = 0;  // the last frame its 2x2 part changed in
+        uint64_t seen = 0;                  // the frame it was last drawn in
+        uint64_t changed = 0, before = 0;  // the last two frames its 2x2 part changed in
         bool moving = false;   // the decision of frame `seen`
     };
     void sweep();

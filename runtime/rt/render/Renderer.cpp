@@ -987,10 +987,12 @@ struct Renderer::Impl {
         uint64_t content = info.hash;
         bool atOnce = false;
         // Asked whenever it is drawn, so that a frame drawn from an exact
-        // raster still counts in the motion.
-        const bool moving = ctx.frames && caching && !isPureTranslation(snapped) && dev.area() <= kMaxRasterPixels &&
+        // raster, or under a plain translation before a turn starts, still
+        // counts in the motion.
+        const bool moving = ctx.frames && caching && dev.area() <= kMaxRasterPixels &&
                             (ctx.pass == Pass::Band ? motion.movingNow(g, owner.lifeToken())
-                                                    : motion.moving(g, owner.lifeToken(), snapped));
+                                                    : motion.moving(g, owner.lifeToken(), snapped)) &&
+                            !isPureTranslation(snapped);
         if (dev.area() > kMaxRasterPixels) {
             part = dev.meet(ctx.clip);
             HashMix mixer(content);
