@@ -47,11 +47,12 @@ bool MotionTable::moving(const Graphics& g, const std::weak_ptr<void>& owner, co
     auto [it, inserted] = slots_.try_emplace(&g);
     Slot& s = it->second;
     if (inserted || s.owner.expired() || !sameOwner(s.owner, owner)) {
-        s = Slot{owner, m.a, m.b, m.c, m.d, frame_, 0, 0, false};
+        s = Slot{owner, m.a, m.b, m.c, m.d, frame_, 0, 0, false, false};
         return false;
     }
     if (s.seen == frame_) return s.moving;
     if (s.a != m.a || s.b != m.b || s.c != m.c || s.d != m.d) {
+        s.grew = std::fabs(m.determinant()) > std::fabs(s.a * s.d - s.b * s.c);
         s.before = s.changed;
         s.changed = frame_;
     }
@@ -64,6 +65,11 @@ bool MotionTable::moving(const Graphics& g, const std::weak_ptr<void>& owner, co
 bool MotionTable::movingNow(const Graphics& g, const std::weak_ptr<void>& owner) const {
     auto it = slots_.find(&g);
     return it != slots_.end() && it->second.seen == frame_ && it->second.moving && sameOwner(it->second.owner, owner);
+}
+
+bool MotionTable::growing(const Graphics& g) const {
+    auto it = slots_.find(&g);
+    return it != slots_.end() && it->second.grew;
 }
 
 void MotionTable::sweep() {

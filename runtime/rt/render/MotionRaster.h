@@ -52,6 +52,10 @@ public:
     // Read-only (safe alongside other readers): what moving() decided in this
     // frame, false if it was not asked.
     bool movingNow(const Graphics& g, const std::weak_ptr<void>& owner) const;
+    // Whether its last change made it larger (a doll lifted, a tween up): a
+    // new raster is then made ahead, kMotionStepsShared steps above, so the
+    // frames that follow find it.
+    bool growing(const Graphics& g) const;
 
 private:
     struct Slot {
@@ -60,6 +64,7 @@ private:
         uint64_t seen = 0;                  // the frame it was last drawn in
         uint64_t changed = 0, before = 0;  // the last two frames its 2x2 part changed in
         bool moving = false;   // the decision of frame `seen`
+        bool grew = false;     // the last change made it larger
     };
     void sweep();
     std::unordered_map<const Graphics*, Slot> slots_;

@@ -1039,6 +1039,7 @@ struct Renderer::Impl {
         };
         MotionScale ms;
         if (!motionScale(m, ms)) return false;
+        if (motion.growing(g)) motionScale(m, ms, kMotionStepsShared);
         // A raster of a step or two above serves as well.
         const RasterCache::Entry* e = nullptr;
         for (int above = 0; above <= kMotionStepsShared && !e; ++above) {
