@@ -10,6 +10,8 @@ namespace {
 
 constexpr size_t kPlaceholderBytes = 96;
 constexpr size_t kMaxSeen = 4096;
+// Beyond this many path commands filling costs more than resampling.
+constexpr size_t kCostlyCommands = 24;
 
 struct Hasher {
     uint64_t h = 1469598103934665603ull;
@@ -32,6 +34,7 @@ GraphicsInfo describeGraphics(const Graphics& g) {
     info.version = g.version();
     Hasher h;
     int pieces = 0;
+    size_t commands = 0;
     double x0 = std::numeric_limits<double>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
     for (const auto& item : g.items()) {
         bool ok = true;
@@ -87,9 +90,13 @@ GraphicsInfo describeGraphics(const Graphics& g) {
         if (item.path.empty() || (!item.fill && !item.stroke)) continue;
         x0 = ix0, y0 = iy0, x1 = ix1, y1 = iy1;
         pieces += (item.fill ? 1 : 0) + (item.stroke ? 1 : 0);
+        commands += item.path.cmds.size();
+        if ((item.stroke && item.stroke->width > 0) || (item.fill && item.fill->kind != Fill::Kind::Solid))
+            info.costly = true;
     }
     info.hash = h.h;
     info.singlePiece = pieces <= 1;
+    if (commands > kCostlyCommands) info.costly = true;
     if (x1 >= x0 && y1 >= y0) info.box = {x0, y0, x1 - x0, y1 - y0};
     return info;
 }

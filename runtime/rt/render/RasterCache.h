@@ -22,6 +22,10 @@ struct GraphicsInfo {
     // One piece (a fill or a stroke, not both): alpha can be applied to its
     // raster afterwards without changing the result.
     bool singlePiece = true;
+    // Strokes, gradients or many path pieces: dearer to fill as vectors than
+    // to resample from a raster (plain solid fills are filled faster than
+    // any raster is turned).
+    bool costly = false;
     Rect box;
 };
 

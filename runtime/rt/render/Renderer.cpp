@@ -989,7 +989,7 @@ struct Renderer::Impl {
         // Asked whenever it is drawn, so that a frame drawn from an exact
         // raster, or under a plain translation before a turn starts, still
         // counts in the motion.
-        const bool moving = ctx.frames && caching && dev.area() <= kMaxRasterPixels &&
+        const bool moving = ctx.frames && caching && info.costly && dev.area() <= kMaxRasterPixels &&
                             (ctx.pass == Pass::Band ? motion.movingNow(g, owner.lifeToken())
                                                     : motion.moving(g, owner.lifeToken(), snapped)) &&
                             !isPureTranslation(snapped);
