@@ -15,7 +15,9 @@ namespace rt {
 // from a raster made at a nearby scale along its own axes, never below the
 // scale shown (a raster is only ever shrunk, by less than one step), then
 // turned and scaled the rest of the way with bilinear filtering. Once the
-// transform holds still, the exact path draws it again.
+// transform holds still, the exact path draws it again. Plain solid fills
+// are left to the vectors: they fill faster than a raster is turned
+// (GraphicsInfo::costly).
 
 // Scales of such rasters: steps of 2^(1/kMotionStepsPerOctave).
 constexpr int kMotionStepsPerOctave = 8;
