@@ -261,6 +261,11 @@ struct Renderer::Impl {
     // once it is drawn, so the next frame draws them again (exactly, if they
     // hold still by then).
     std::vector<const DisplayObject*> resampledNow;
+    // Pixels of motion rasters made in this frame: beyond kMotionPixelsPerFrame
+    // the rest is drawn as vectors, so a frame where much starts moving at
+    // once (a scene zooming in, ten dolls lifted) costs no more than before.
+    int64_t motionPixelsNow = 0;
+    static constexpr int64_t kMotionPixelsPerFrame = 512 * 1024;
     TextRenderer text;
     std::unique_ptr<BandPool> pool;
     std::vector<std::unique_ptr<TextRenderer>> bandText;
@@ -1057,6 +1062,10 @@ struct Renderer::Impl {
             const Matrix scaled = Matrix::scaling(ms.sx, ms.sy);
             const IRect box = deviceBox(scaled, info.box, 2);
             if (box.empty() || box.area() > kMaxRasterPixels) return false;
+            if (ctx.pass != Pass::Band) {
+                if (motionPixelsNow + box.area() > kMotionPixelsPerFrame) return false;
+                motionPixelsNow += box.area();
+            }
             e = rasterOf(keyOf(ms), box, 0, 0, scaled, ctx, true, [&](cairo_t* rc, const Matrix& local, int, int) {
                 paintItems(rc, g, local, info.singlePiece ? 1.0 : a, !info.finite);
             });
@@ -1237,6 +1246,7 @@ void Renderer::renderStageRects(const Stage& stage, BitmapData& target, const st
     d.masks.clear();
     d.collectMasks(stage);
     if (use == Drawing::Screen) d.motion.nextFrame();
+    d.motionPixelsNow = 0;
     const IRect whole{0, 0, target.width(), target.height()};
     for (const PixelRect& r : rects) {
         const IRect area = whole.meet({r.x0, r.y0, r.x1, r.y1});
