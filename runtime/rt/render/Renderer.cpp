@@ -266,6 +266,9 @@ struct Renderer::Impl {
     // once (a scene zooming in, ten dolls lifted) costs no more than before.
     int64_t motionPixelsNow = 0;
     static constexpr int64_t kMotionPixelsPerFrame = 512 * 1024;
+    // Larger pieces are filled faster as vectors than resampled: filtering
+    // costs by the pixel, filling mostly by the edge.
+    static constexpr int64_t kMaxMotionPiece = 128 * 1024;
     TextRenderer text;
     std::unique_ptr<BandPool> pool;
     std::vector<std::unique_ptr<TextRenderer>> bandText;
@@ -994,7 +997,7 @@ struct Renderer::Impl {
         // Asked whenever it is drawn, so that a frame drawn from an exact
         // raster, or under a plain translation before a turn starts, still
         // counts in the motion.
-        const bool moving = ctx.frames && caching && info.costly && dev.area() <= kMaxRasterPixels &&
+        const bool moving = ctx.frames && caching && info.costly && dev.area() <= kMaxMotionPiece &&
                             (ctx.pass == Pass::Band ? motion.movingNow(g, owner.lifeToken())
                                                     : motion.moving(g, owner.lifeToken(), snapped)) &&
                             !isPureTranslation(snapped);
