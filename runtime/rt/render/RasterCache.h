@@ -97,7 +97,7 @@ public:
     // rasterises nothing again.
     static constexpr size_t kDefaultBudget = size_t(96) << 20;
     void setBudget(size_t bytes);
-    static constexpr size_t kMotionShare = 8;  // motion rasters: at most budget / kMotionShare
+    static constexpr size_t kMotionShare = 16;  // motion rasters: at most budget / kMotionShare
     // Drops the raster or placeholder of key, if any.
     void erase(const RasterKey& key);
     void clear();
