@@ -72,7 +72,7 @@ struct RasterKeyHash {
 // LRU of rasterised vector content under a byte budget. A key seen once gets
 // a placeholder; only a second sighting pays for a raster. Rasters placed
 // through a further transform (kAnyOffset: content in motion) are kept apart
-// and hold at most kMotionShare of the budget, so that what moves never
+// and hold at most budget / kMotionShare bytes, so that what moves never
 // crowds out the pictures of what stands still.
 class RasterCache {
 public:
