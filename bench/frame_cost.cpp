@@ -319,6 +319,15 @@ void BM_RuntimeFrame(benchmark::State& state) {
     for (auto _ : state) loop.runFrame();
 }
 
+// The same drawn as the window's picture: shapes that keep turning and
+// scaling are drawn from rasters at a nearby scale instead of as vectors.
+void BM_RuntimeFrameOnScreen(benchmark::State& state) {
+    RuntimeScene& scene = *g_runtime;
+    FrameLoop loop(scene.stage);
+    loop.setDrawHook([&] { scene.renderer.renderStage(scene.stage, scene.screen, Renderer::Drawing::Screen); });
+    for (auto _ : state) loop.runFrame();
+}
+
 // The same with the raster cache off: every shape drawn as vectors.
 void BM_RuntimeFrameUncached(benchmark::State& state) {
     RuntimeScene& scene = *g_runtime;
@@ -347,7 +356,7 @@ void BM_BareCairoFrame(benchmark::State& state) {
 // Collects the mean wall time per frame of each benchmark.
 class Collector : public benchmark::ConsoleReporter {
 public:
-    double runtimeMs = 0, uncachedMs = 0, bandedMs = 0, bareMs = 0;
+    double runtimeMs = 0, screenMs = 0, uncachedMs = 0, bandedMs = 0, bareMs = 0;
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
@@ -355,6 +364,8 @@ public:
             const std::string name = r.benchmark_name();
             if (name.find("Banded") != std::string::npos)
                 bandedMs = ms;
+            else if (name.find("OnScreen") != std::string::npos)
+                screenMs = ms;
             else if (name.find("Uncached") != std::string::npos)
                 uncachedMs = ms;
             else if (name.find("Runtime") != std::string::npos)
@@ -394,6 +405,7 @@ void comparePictures() {
 // The bare loop runs first, on a machine not yet warmed by the others.
 BENCHMARK(BM_BareCairoFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_RuntimeFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RuntimeFrameOnScreen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_RuntimeFrameUncached)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_RuntimeFrameBanded)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -409,6 +421,10 @@ int main(int argc, char** argv) {
     if (collector.runtimeMs > 0 && collector.bareMs > 0)
         std::printf("\nframe cost at %dx%d: runtime %.2f ms, bare cairo %.2f ms, ratio %.2f\n", kW, kH,
                     collector.runtimeMs, collector.bareMs, collector.runtimeMs / collector.bareMs);
+    if (collector.screenMs > 0 && collector.bareMs > 0)
+        std::printf("runtime drawing the window's picture (turning shapes from rasters at a nearby scale) %.2f ms, "
+                    "ratio %.2f\n",
+                    collector.screenMs, collector.screenMs / collector.bareMs);
     if (collector.uncachedMs > 0 && collector.bareMs > 0)
         std::printf("runtime with the raster cache off %.2f ms, ratio %.2f (cached against uncached %.2f)\n",
                     collector.uncachedMs, collector.uncachedMs / collector.bareMs,

@@ -276,7 +276,8 @@ TEST_F(PersonTest, ActionsSetPoseAndFlags) {
     EXPECT_EQ(leg(*p, true), 0);
     EXPECT_EQ(arm(*p, false), 0);
     EXPECT_EQ(p->rotation(), 0);
-    EXPECT_TRUE(p->cacheAsBitmap());  // drawn once per pose while dragged
+    // Drawn piece by piece while dragged: its pose changes nearly every frame.
+    EXPECT_FALSE(p->cacheAsBitmap());
     p->doAction(vo::ItemAction(vo::ItemAction::DRAG_STOP));
     EXPECT_FALSE(p->cacheAsBitmap());
 

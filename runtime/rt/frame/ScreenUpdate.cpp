@@ -22,10 +22,10 @@ ScreenUpdate::Result ScreenUpdate::update(const Stage& stage, bool whole) {
     out.drawn = true;
     if (whole || region.whole || !partial_) {
         out.whole = true;
-        renderer_.renderStage(stage, *screen_);
+        renderer_.renderStage(stage, *screen_, Renderer::Drawing::Screen);
     } else {
         out.rects = std::move(region.rects);
-        renderer_.renderStageRects(stage, *screen_, out.rects);
+        renderer_.renderStageRects(stage, *screen_, out.rects, Renderer::Drawing::Screen);
     }
     return out;
 }

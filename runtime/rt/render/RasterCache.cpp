@@ -10,6 +10,8 @@ namespace {
 
 constexpr size_t kPlaceholderBytes = 96;
 constexpr size_t kMaxSeen = 4096;
+// Beyond this many path commands filling costs more than resampling.
+constexpr size_t kCostlyCommands = 24;
 
 struct Hasher {
     uint64_t h = 1469598103934665603ull;
@@ -32,6 +34,7 @@ GraphicsInfo describeGraphics(const Graphics& g) {
     info.version = g.version();
     Hasher h;
     int pieces = 0;
+    size_t commands = 0;
     double x0 = std::numeric_limits<double>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
     for (const auto& item : g.items()) {
         bool ok = true;
@@ -87,9 +90,13 @@ GraphicsInfo describeGraphics(const Graphics& g) {
         if (item.path.empty() || (!item.fill && !item.stroke)) continue;
         x0 = ix0, y0 = iy0, x1 = ix1, y1 = iy1;
         pieces += (item.fill ? 1 : 0) + (item.stroke ? 1 : 0);
+        commands += item.path.cmds.size();
+        if ((item.stroke && item.stroke->width > 0) || (item.fill && item.fill->kind != Fill::Kind::Solid))
+            info.costly = true;
     }
     info.hash = h.h;
     info.singlePiece = pieces <= 1;
+    if (commands > kCostlyCommands) info.costly = true;
     if (x1 >= x0 && y1 >= y0) info.box = {x0, y0, x1 - x0, y1 - y0};
     return info;
 }
@@ -139,7 +146,7 @@ RasterCache::Entry& RasterCache::touch(const RasterKey& key, bool& created) {
         created = false;
         auto node = it->second;
         if (node->entry.pattern)
-            lru_.splice(lru_.begin(), lru_, node);
+            listOf(key).splice(listOf(key).begin(), listOf(key), node);
         else
             seen_.splice(seen_.begin(), seen_, node);
         return node->entry;
@@ -165,9 +172,13 @@ void RasterCache::store(const RasterKey& key, cairo_surface_t* surface, int ox, 
     auto it = map_.find(key);
     if (it == map_.end()) return;
     auto node = it->second;
-    if (!node->entry.pattern) lru_.splice(lru_.begin(), seen_, node);
+    std::list<Node>& to = listOf(key);
+    if (!node->entry.pattern) to.splice(to.begin(), seen_, node);
     Entry& e = node->entry;
-    if (e.pattern) cairo_pattern_destroy(e.pattern);
+    if (e.pattern) {
+        cairo_pattern_destroy(e.pattern);
+        if (inMotion(key)) motionBytes_ -= e.bytes;
+    }
     bytes_ -= e.bytes;
     e.pattern = cairo_pattern_create_for_surface(surface);
     e.surface = surface;
@@ -176,18 +187,24 @@ void RasterCache::store(const RasterKey& key, cairo_surface_t* surface, int ox, 
     e.bytes = size_t(cairo_image_surface_get_stride(surface)) * size_t(cairo_image_surface_get_height(surface)) +
               kPlaceholderBytes;
     bytes_ += e.bytes;
+    if (inMotion(key)) motionBytes_ += e.bytes;
     // The entry just stored is at the front and always survives this pass.
     evict();
 }
 
+void RasterCache::drop(std::list<Node>& from) {
+    Node& n = from.back();
+    if (n.entry.pattern) cairo_pattern_destroy(n.entry.pattern);
+    bytes_ -= n.entry.bytes;
+    if (inMotion(n.key)) motionBytes_ -= n.entry.bytes;
+    map_.erase(n.key);
+    from.pop_back();
+}
+
 void RasterCache::evict() {
-    while (bytes_ > budget_ && lru_.size() > 1) {
-        Node& n = lru_.back();
-        if (n.entry.pattern) cairo_pattern_destroy(n.entry.pattern);
-        bytes_ -= n.entry.bytes;
-        map_.erase(n.key);
-        lru_.pop_back();
-    }
+    while (motionBytes_ > budget_ / kMotionShare && motion_.size() > 1) drop(motion_);
+    while (bytes_ > budget_ && lru_.size() > 1) drop(lru_);
+    while (bytes_ > budget_ && motion_.size() > 1) drop(motion_);
 }
 
 void RasterCache::erase(const RasterKey& key) {
@@ -197,7 +214,8 @@ void RasterCache::erase(const RasterKey& key) {
     bytes_ -= node->entry.bytes;
     if (node->entry.pattern) {
         cairo_pattern_destroy(node->entry.pattern);
-        lru_.erase(node);
+        if (inMotion(key)) motionBytes_ -= node->entry.bytes;
+        listOf(key).erase(node);
     } else {
         seen_.erase(node);
     }
@@ -210,10 +228,13 @@ void RasterCache::setBudget(size_t bytes) {
 }
 
 void RasterCache::clear() {
-    for (auto& n : lru_)
-        if (n.entry.pattern) cairo_pattern_destroy(n.entry.pattern);
+    for (auto* list : {&lru_, &motion_})
+        for (auto& n : *list)
+            if (n.entry.pattern) cairo_pattern_destroy(n.entry.pattern);
     lru_.clear();
+    motion_.clear();
     seen_.clear();
+    motionBytes_ = 0;
     map_.clear();
     bytes_ = 0;
 }

@@ -22,6 +22,10 @@ struct GraphicsInfo {
     // One piece (a fill or a stroke, not both): alpha can be applied to its
     // raster afterwards without changing the result.
     bool singlePiece = true;
+    // Strokes, gradients or many path pieces: dearer to fill as vectors than
+    // to resample from a raster (plain solid fills are filled faster than
+    // any raster is turned).
+    bool costly = false;
     Rect box;
 };
 
@@ -49,7 +53,7 @@ GraphicsInfo describeGraphics(const Graphics& g);
 struct RasterKey {
     uint64_t content = 0;
     float a = 1, b = 0, c = 0, d = 1;
-    uint8_t qx = 0, qy = 0;   // sub-pixel offset on the grid of the 2x2 part (PixelGrid.h)
+    uint8_t qx = 0, qy = 0;   // sub-pixel offset on the grid of the 2x2 part (PixelGrid.h), or kAnyOffset
     uint16_t alpha = 0xFFFF;  // baked-in alpha when it cannot be applied later
     bool operator==(const RasterKey& o) const {
         return content == o.content && a == o.a && b == o.b && c == o.c && d == o.d && qx == o.qx && qy == o.qy &&
@@ -57,12 +61,19 @@ struct RasterKey {
     }
 };
 
+// The offset of a raster placed anywhere through a further transform
+// (MotionRaster.h), never a grid offset.
+constexpr uint8_t kAnyOffset = 0xFF;
+
 struct RasterKeyHash {
     size_t operator()(const RasterKey& k) const;
 };
 
 // LRU of rasterised vector content under a byte budget. A key seen once gets
-// a placeholder; only a second sighting pays for a raster.
+// a placeholder; only a second sighting pays for a raster. Rasters placed
+// through a further transform (kAnyOffset: content in motion) are kept apart
+// and hold at most budget / kMotionShare bytes, so that what moves never
+// crowds out the pictures of what stands still.
 class RasterCache {
 public:
     struct Entry {
@@ -86,6 +97,7 @@ public:
     // rasterises nothing again.
     static constexpr size_t kDefaultBudget = size_t(96) << 20;
     void setBudget(size_t bytes);
+    static constexpr size_t kMotionShare = 16;  // motion rasters: at most budget / kMotionShare
     // Drops the raster or placeholder of key, if any.
     void erase(const RasterKey& key);
     void clear();
@@ -97,9 +109,14 @@ private:
         Entry entry;
     };
     void evict();
-    // Rasters, and keys seen once (kept apart and limited by count, so
-    // transforms that never repeat cannot crowd out real rasters).
-    std::list<Node> lru_, seen_;
+    static bool inMotion(const RasterKey& k) { return k.qx == kAnyOffset; }
+    std::list<Node>& listOf(const RasterKey& k) { return inMotion(k) ? motion_ : lru_; }
+    void drop(std::list<Node>& from);
+    // Rasters, rasters of content in motion, and keys seen once (kept apart
+    // and limited by count, so transforms that never repeat cannot crowd out
+    // real rasters).
+    std::list<Node> lru_, motion_, seen_;
+    size_t motionBytes_ = 0;
     std::unordered_map<RasterKey, std::list<Node>::iterator, RasterKeyHash> map_;
     size_t bytes_ = 0;
     size_t budget_ = kDefaultBudget;

@@ -16,8 +16,10 @@
 #include "rt/core/Trace.h"
 #include "rt/display/CairoPath.h"
 #include "rt/display/Container.h"
+#include "rt/display/Damage.h"
 #include "rt/display/Stage.h"
 #include "rt/display/TextField.h"
+#include "rt/render/MotionRaster.h"
 #include "rt/render/OpaqueCover.h"
 #include "rt/render/PixelGrid.h"
 #include "rt/render/RasterCache.h"
@@ -247,6 +249,7 @@ struct Renderer::Impl {
         bool maskMode = false;  // drawing a mask: coverage of fills only
         bool smoothAll = false;
         bool screen = false;  // drawing the stage (not into bitmap data)
+        bool frames = false;  // drawing the window's picture, frame after frame
         const BitmapData* replaced = nullptr;  // the target of a draw, shown as it was before
         const BitmapData* replacement = nullptr;
         int depth = 0;
@@ -255,6 +258,19 @@ struct Renderer::Impl {
     RasterCache raster;
     ScaledBitmaps scaled;
     GraphicsInfoTable infos;
+    MotionTable motion;
+    // Drawn from a raster at a nearby scale in this frame: marked changed
+    // once it is drawn, so the next frame draws them again (exactly, if they
+    // hold still by then).
+    std::vector<const DisplayObject*> resampledNow;
+    // Pixels of motion rasters made in this frame: beyond kMotionPixelsPerFrame
+    // the rest is drawn as vectors, so a frame where much starts moving at
+    // once (a scene zooming in, ten dolls lifted) costs no more than before.
+    int64_t motionPixelsNow = 0;
+    static constexpr int64_t kMotionPixelsPerFrame = 512 * 1024;
+    // Larger pieces are filled faster as vectors than resampled: filtering
+    // costs by the pixel, filling mostly by the edge.
+    static constexpr int64_t kMaxMotionPiece = 128 * 1024;
     TextRenderer text;
     std::unique_ptr<BandPool> pool;
     std::vector<std::unique_ptr<TextRenderer>> bandText;
@@ -908,23 +924,25 @@ struct Renderer::Impl {
         return &entry;
     }
 
+    // The cached surface to paint from. Band workers must not share cairo
+    // objects (their reference counts are not atomic inside pixman): each
+    // wraps the cached pixels in a surface of its own, returned in `own` to be
+    // destroyed once set as the source.
+    static cairo_surface_t* rasterSurface(cairo_surface_t* src, const Ctx& ctx, cairo_surface_t*& own) {
+        if (ctx.pass != Pass::Band) return src;
+        own = cairo_image_surface_create_for_data(cairo_image_surface_get_data(src), cairo_image_surface_get_format(src),
+                                                  cairo_image_surface_get_width(src),
+                                                  cairo_image_surface_get_height(src),
+                                                  cairo_image_surface_get_stride(src));
+        return own;
+    }
+
     // Copies a cached raster with its top left at the device point (x, y).
     static void paintRaster(const RasterCache::Entry& e, double x, double y, double alpha, Ctx& ctx) {
         cairo_t* cr = ctx.cr;
         cairo_identity_matrix(cr);
-        // Band workers must not share cairo objects (their reference counts
-        // are not atomic inside pixman): each wraps the cached pixels in a
-        // surface of its own.
-        cairo_surface_t* src = e.surface;
         cairo_surface_t* own = nullptr;
-        if (ctx.pass == Pass::Band) {
-            own = cairo_image_surface_create_for_data(
-                cairo_image_surface_get_data(src), cairo_image_surface_get_format(src),
-                cairo_image_surface_get_width(src), cairo_image_surface_get_height(src),
-                cairo_image_surface_get_stride(src));
-            src = own;
-        }
-        cairo_set_source_surface(cr, src, x, y);
+        cairo_set_source_surface(cr, rasterSurface(e.surface, ctx, own), x, y);
         if (own) cairo_surface_destroy(own);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
         if (alpha >= 1)
@@ -978,6 +996,13 @@ struct Renderer::Impl {
         IRect part = dev;
         uint64_t content = info.hash;
         bool atOnce = false;
+        // Asked whenever it is drawn, so that a frame drawn from an exact
+        // raster, or under a plain translation before a turn starts, still
+        // counts in the motion.
+        const bool moving = ctx.frames && caching && info.costly && dev.area() <= kMaxMotionPiece &&
+                            (ctx.pass == Pass::Band ? motion.movingNow(g, owner.lifeToken())
+                                                    : motion.moving(g, owner.lifeToken(), snapped)) &&
+                            !isPureTranslation(snapped);
         if (dev.area() > kMaxRasterPixels) {
             part = dev.meet(ctx.clip);
             HashMix mixer(content);
@@ -1003,10 +1028,68 @@ struct Renderer::Impl {
                 paintRaster(*e, ix + e->ox, iy + e->oy, info.singlePiece ? a : 1.0, ctx);
                 return;
             }
+            if (moving && drawResampled(g, info, snapped, a, ctx)) {
+                if (ctx.pass != Pass::Band) resampledNow.push_back(&owner);
+                return;
+            }
         }
         if (ctx.pass != Pass::Band) ++stats.direct;
         if (!cr) return;
         paintItems(cr, g, snapped, a, !info.finite);
+    }
+
+    // Content under a 2x2 transform that keeps changing, with no raster of
+    // its own there: drawn from a raster at a nearby scale along its own
+    // axes (made at once; the steps are few), turned and scaled the rest of
+    // the way. Returns false when it is to be drawn as vectors.
+    bool drawResampled(const Graphics& g, const GraphicsInfo& info, const Matrix& m, double a, Ctx& ctx) {
+        const uint16_t alpha = info.singlePiece ? uint16_t(0xFFFF) : uint16_t(std::lround(a * 65534));
+        auto keyOf = [&](const MotionScale& ms) {
+            return RasterKey{info.hash, float(ms.sx), 0, 0, float(ms.sy), kAnyOffset, kAnyOffset, alpha};
+        };
+        MotionScale ms;
+        if (!motionScale(m, ms)) return false;
+        if (motion.growing(g)) motionScale(m, ms, kMotionStepsShared);
+        // A raster of a step or two above serves as well.
+        const RasterCache::Entry* e = nullptr;
+        for (int above = 0; above <= kMotionStepsShared && !e; ++above) {
+            MotionScale larger;
+            if (!motionScale(m, larger, above)) break;
+            const RasterCache::Entry* found = raster.peek(keyOf(larger));
+            if (found && found->surface) {
+                ms = larger;
+                bool created = false;
+                e = ctx.pass == Pass::Band ? found : &raster.touch(keyOf(larger), created);
+                if (ctx.pass != Pass::Band) ++stats.cacheHits;
+            }
+        }
+        if (!e) {
+            const Matrix scaled = Matrix::scaling(ms.sx, ms.sy);
+            const IRect box = deviceBox(scaled, info.box, 2);
+            if (box.empty() || box.area() > kMaxRasterPixels) return false;
+            if (ctx.pass != Pass::Band) {
+                if (motionPixelsNow + box.area() > kMotionPixelsPerFrame) return false;
+                motionPixelsNow += box.area();
+            }
+            e = rasterOf(keyOf(ms), box, 0, 0, scaled, ctx, true, [&](cairo_t* rc, const Matrix& local, int, int) {
+                paintItems(rc, g, local, info.singlePiece ? 1.0 : a, !info.finite);
+            });
+        }
+        if (!e || !e->surface) return false;
+        if (ctx.pass != Pass::Band) ++stats.resampled;
+        if (!ctx.cr) return true;
+        cairo_t* cr = ctx.cr;
+        setMatrix(cr, ms.rest);
+        cairo_surface_t* own = nullptr;
+        cairo_set_source_surface(cr, rasterSurface(e->surface, ctx, own), e->ox, e->oy);
+        if (own) cairo_surface_destroy(own);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        if (!info.singlePiece || a >= 1)
+            cairo_paint(cr);
+        else
+            cairo_paint_with_alpha(cr, a);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        return true;
     }
 
     void drawBitmap(const Bitmap& b, const Matrix& placed, double a, Ctx& ctx) {
@@ -1163,14 +1246,17 @@ Renderer& Renderer::shared() {
     return r;
 }
 
-void Renderer::renderStage(const Stage& stage, BitmapData& target) {
-    renderStageRects(stage, target, {{0, 0, target.width(), target.height()}});
+void Renderer::renderStage(const Stage& stage, BitmapData& target, Drawing use) {
+    renderStageRects(stage, target, {{0, 0, target.width(), target.height()}}, use);
 }
 
-void Renderer::renderStageRects(const Stage& stage, BitmapData& target, const std::vector<PixelRect>& rects) {
+void Renderer::renderStageRects(const Stage& stage, BitmapData& target, const std::vector<PixelRect>& rects,
+                                Drawing use) {
     Impl& d = *impl_;
     d.masks.clear();
     d.collectMasks(stage);
+    if (use == Drawing::Screen) d.motion.nextFrame();
+    d.motionPixelsNow = 0;
     const IRect whole{0, 0, target.width(), target.height()};
     for (const PixelRect& r : rects) {
         const IRect area = whole.meet({r.x0, r.y0, r.x1, r.y1});
@@ -1178,6 +1264,7 @@ void Renderer::renderStageRects(const Stage& stage, BitmapData& target, const st
         Impl::Ctx base;
         base.clip = area;
         base.screen = true;
+        base.frames = use == Drawing::Screen;
         Matrix identity;
         d.collectCover(stage, identity, base.clip, 0, &identity);
         d.render(target, base, [&](Impl::Ctx& ctx) {
@@ -1205,6 +1292,8 @@ void Renderer::renderStageRects(const Stage& stage, BitmapData& target, const st
         d.cover.clear();
     }
     target.touch();
+    for (const DisplayObject* o : d.resampledNow) damage::willChange(*o);
+    d.resampledNow.clear();
 }
 
 bool Renderer::renderStageIfChanged(const Stage& stage, BitmapData& target) {

@@ -23,8 +23,9 @@ class Stage;
 //
 // Vector content is rasterised once per (content, 2x2 transform, sub-pixel
 // offset) and kept in a byte-bounded LRU cache; a shape seen for the first
-// time under a transform is drawn directly, so animated transforms cost no
-// cache traffic. What is drawn through a pure translation lands on whole
+// time under a transform is drawn directly, or, on the screen while its
+// scale or rotation keeps changing, from a raster at a nearby scale turned
+// into place (MotionRaster.h). What is drawn through a pure translation lands on whole
 // device pixels (bitmaps and vector content alike, so a fling's fractional
 // scroll costs plain copies); vector content under any other transform snaps
 // to half a pixel, cached or not, so both paths give the same pixels.
@@ -44,11 +45,19 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    // What a drawing of the stage is for. The window's picture is drawn frame
+    // after frame: there, vector content whose scale or rotation keeps
+    // changing is drawn from a raster at a nearby scale, and drawn exactly
+    // again in the next frame once it holds still (the renderer marks it
+    // changed for that). Any other picture (a PNG, a comparison) is exact.
+    enum class Drawing { Picture, Screen };
+
     // Clears the target to opaque white, then draws the stage.
-    void renderStage(const Stage& stage, BitmapData& target);
+    void renderStage(const Stage& stage, BitmapData& target, Drawing use = Drawing::Picture);
     // As renderStage, inside the rectangles only (stage pixels): the rest of
     // the target keeps what it holds, which must be this stage drawn before.
-    void renderStageRects(const Stage& stage, BitmapData& target, const std::vector<PixelRect>& rects);
+    void renderStageRects(const Stage& stage, BitmapData& target, const std::vector<PixelRect>& rects,
+                          Drawing use = Drawing::Picture);
     // As renderStage, but only when something visible changed since the last
     // call with this target; returns whether it drew.
     bool renderStageIfChanged(const Stage& stage, BitmapData& target);
@@ -81,6 +90,7 @@ public:
         uint64_t rasterised = 0;  // vector content rasterised into the cache
         uint64_t cacheHits = 0;   // pieces served from the cache
         uint64_t direct = 0;      // pieces drawn straight to the target
+        uint64_t resampled = 0;   // pieces drawn from a raster at a nearby scale
         size_t cacheBytes = 0;
     };
     Stats stats() const;

@@ -403,14 +403,14 @@ void Person::doAction(const vo::ItemAction& action) {
         }
         setStatus(HAPPY);
         setRotation(0);
+        // Not cached as one picture: its pose changes nearly every frame as it
+        // swings, and its pieces are drawn from rasters of their own, the
+        // swinging ones from rasters at a nearby scale turned into place.
         startSwing();
-        // While it is dragged about, its picture is drawn once per pose.
-        setCacheAsBitmap(true);
     } else if (t == vo::ItemAction::DRAG_STOP) {
         setStatus(NORMAL);
         stopSwing();
         limbsToZero();
-        setCacheAsBitmap(false);
     }
 }
 

@@ -1,0 +1,171 @@
+// On the screen, a shape whose scale or rotation keeps changing is drawn from
+// a raster at a nearby scale, turned into place; still, it is drawn exactly.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "rt/display/Bitmap.h"
+#include "rt/display/Container.h"
+#include "rt/display/Stage.h"
+#include "rt/frame/ScreenUpdate.h"
+#include "rt/render/MotionRaster.h"
+#include "rt/render/Renderer.h"
+
+using namespace rt;
+
+namespace {
+
+// A doll's arm: a stroked rounded bar with a hand.
+std::shared_ptr<Shape> arm() {
+    auto s = std::make_shared<Shape>();
+    s->graphics().lineStyle(2, 0x442200);
+    s->graphics().beginFill(0xE8A070);
+    s->graphics().drawRoundRect(-5, 0, 10, 34, 8);
+    s->graphics().beginFill(0xCC3300, 0.8);
+    s->graphics().drawCircle(0, 36, 6);
+    return s;
+}
+
+struct Difference {
+    int worst = 0;
+    double mean = 0;  // per channel over the picture
+};
+
+Difference compare(const BitmapData& a, const BitmapData& b) {
+    Difference d;
+    long total = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            for (int shift : {0, 8, 16, 24}) {
+                int v = std::abs(int((a.getPixel32(x, y) >> shift) & 0xFF) - int((b.getPixel32(x, y) >> shift) & 0xFF));
+                d.worst = std::max(d.worst, v);
+                total += v;
+            }
+    d.mean = double(total) / (4.0 * a.width() * a.height());
+    return d;
+}
+
+}  // namespace
+
+TEST(MotionScale, RastersAreMadeAtAStepAtOrAboveTheScaleShown) {
+    struct Case {
+        Matrix m;
+        bool served;
+    };
+    const Case cases[] = {
+        {Matrix::rotation(33), true},
+        {Matrix::scaling(1.07, 0.5).then(Matrix::rotation(-120)), true},
+        {Matrix::scaling(-1.3, 2.2), true},              // a mirror keeps its scale
+        {{1, 0, 1.5, 1, 0, 0}, false},                   // a strong shear would enlarge the raster
+        {Matrix::scaling(1e-4, 1), false},               // flattened to nothing
+        {Matrix::scaling(1000, 1000), false},            // far too large to keep
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.m.a << " " << c.m.b << " " << c.m.c << " " << c.m.d);
+        MotionScale ms;
+        ASSERT_EQ(motionScale(c.m, ms), c.served);
+        if (!c.served) continue;
+        const double step = std::exp2(1.0 / kMotionStepsPerOctave);
+        for (auto [scale, raster] : {std::pair{std::hypot(c.m.a, c.m.b), ms.sx}, {std::hypot(c.m.c, c.m.d), ms.sy}}) {
+            EXPECT_GE(raster, scale * (1 - 1e-9));
+            EXPECT_LT(raster, scale * step);
+        }
+        // The rest takes the raster to where the content is drawn.
+        Matrix back = Matrix::scaling(ms.sx, ms.sy).then(ms.rest);
+        for (double v : {back.a - c.m.a, back.b - c.m.b, back.c - c.m.c, back.d - c.m.d}) EXPECT_NEAR(v, 0, 1e-9);
+    }
+}
+
+// Turning, growing or both through many frames: after the first change the
+// shape is drawn from a few rasters, looking as its vectors to the eye; once
+// it holds still for a frame it is drawn exactly again.
+TEST(RenderMotion, AShapeThatKeepsTurningOrGrowingIsDrawnFromAFewRastersAndExactlyWhenStill) {
+    struct Case {
+        std::string what;
+        std::function<void(Shape&, int)> pose;
+    } cases[] = {
+        {"turning", [](Shape& s, int f) { s.setRotation(5 + f * 7.3); }},
+        {"growing", [](Shape& s, int f) { s.setScale(0.8 + f * 0.013); }},
+        {"swinging while lifted",
+         [](Shape& s, int f) {
+             s.setRotation(25 * std::sin(f * 0.4));
+             s.setScaleX(1 + f * 0.007);
+             s.setScaleY(1.2 - f * 0.004);
+         }},
+    };
+    constexpr int kFrames = 48;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stage stage(90, 100);
+        auto s = arm();
+        s->setPosition(44.3, 30.6);
+        s->setAlpha(0.9);
+        stage.addChild(s);
+        // Both renderers see every frame; the second draws pictures.
+        Renderer r, ref;
+        BitmapData screen(90, 100), vectors(90, 100);
+        int worst = 0;
+        double mean = 0;
+        for (int f = 0; f < kFrames; ++f) {
+            c.pose(*s, f);
+            r.renderStage(stage, screen, Renderer::Drawing::Screen);
+            ref.renderStage(stage, vectors);
+            const Difference d = compare(screen, vectors);
+            // The first frame, and the first change, are drawn as vectors.
+            if (f < 2) {
+                EXPECT_EQ(d.worst, 0) << f;
+            }
+            worst = std::max(worst, d.worst);
+            mean = std::max(mean, d.mean);
+        }
+        const Renderer::Stats moved = r.stats();
+        EXPECT_EQ(moved.resampled, uint64_t(kFrames - 2));
+        EXPECT_LE(moved.rasterised, 8u);  // a raster per scale step reached, not one a frame
+        // Softer by some levels at the antialiased rim, never a piece moved or missing.
+        EXPECT_LE(mean, 2.0);
+        EXPECT_LE(worst, 96);
+
+        // Still: the next frame draws the very pixels of the picture again.
+        r.renderStage(stage, screen, Renderer::Drawing::Screen);
+        ref.renderStage(stage, vectors);
+        EXPECT_EQ(compare(screen, vectors).worst, 0);
+        EXPECT_EQ(r.stats().resampled, moved.resampled);
+    }
+}
+
+// A picture that is not the screen (a PNG, bitmap data) is always exact, and
+// on the screen the frame after the motion ends is drawn without a change
+// being made, then nothing.
+TEST(RenderMotion, TheScreenRedrawsAShapeOnceItStopsAndOtherPicturesAreExact) {
+    Stage stage(90, 100);
+    stage.addChild(std::make_shared<Bitmap>(std::make_shared<BitmapData>(90, 100, 0xFF88AACC)));
+    auto s = arm();
+    s->setPosition(40.5, 20.25);
+    stage.addChild(s);
+    Renderer r;
+    ScreenUpdate update(r);
+    BitmapData picture(90, 100);
+    update.update(stage);
+    for (int f = 1; f <= 6; ++f) {
+        s->setRotation(f * 11.0);
+        EXPECT_TRUE(update.update(stage).drawn);
+        const uint64_t resampled = r.stats().resampled;
+        r.renderStage(stage, picture);
+        EXPECT_EQ(r.stats().resampled, resampled) << f;
+    }
+    EXPECT_GT(r.stats().resampled, 0u);
+    EXPECT_GT(compare(*update.screen(), picture).worst, 0);
+
+    // Nothing changes now: one more drawing, exact, then none.
+    ScreenUpdate::Result settle = update.update(stage);
+    EXPECT_TRUE(settle.drawn);
+    EXPECT_FALSE(settle.whole);
+    EXPECT_EQ(compare(*update.screen(), picture).worst, 0);
+    EXPECT_FALSE(update.update(stage).drawn);
+}
