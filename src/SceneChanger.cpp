@@ -233,8 +233,12 @@ void SceneChanger::releaseStep() {
         if (auto* floor = game_.currentFloor()) floor->releasePixels();
         break;
     case 1:
-        // The rasters of its pictures and its night veil; what the cover
-        // shows is rasterised again as it is drawn.
+        // The rasters of its pictures and its night veil, half a frame's
+        // freeing at a time; what the cover shows is rasterised again as it
+        // is drawn.
+        rt::Renderer::shared().trimCache(rt::Renderer::shared().stats().cacheBytes / 2);
+        break;
+    case 2:
         rt::Renderer::shared().clearCache();
         break;
     default:

@@ -45,9 +45,9 @@ public:
     // a picture from its second sighting).
     static constexpr int WARM_BANDS = 8;
     // Frames under the flight that let go of the scene being left (its
-    // strips, then the renderer's rasters), then frames left alone while
-    // the flight's own pictures are made again.
-    static constexpr int RELEASE_STEPS = 2;
+    // strips, then the renderer's rasters over two frames), then frames
+    // left alone while the flight's own pictures are made again.
+    static constexpr int RELEASE_STEPS = 3;
     static constexpr int SETTLE_FRAMES = 2;
 
     explicit SceneChanger(GameApp& game);

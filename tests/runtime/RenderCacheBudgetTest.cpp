@@ -81,3 +81,23 @@ TEST(RenderCacheBudget, ALowerBudgetEvictsAtOnce) {
     t.show(7);
     EXPECT_EQ(t.rasterised(), before);
 }
+
+TEST(RenderCacheBudget, TrimmingKeepsTheMostRecentlyUsedAndTheBudget) {
+    OneAtATime t(8);
+    for (int i = 0; i < 8; ++i) {
+        t.show(i);
+        t.show(i);
+    }
+    const size_t full = t.renderer.stats().cacheBytes;
+    t.renderer.trimCache(full / 2);
+    EXPECT_LE(t.renderer.stats().cacheBytes, full / 2);
+    uint64_t before = t.rasterised();
+    t.show(7);  // newest: kept
+    t.show(6);
+    EXPECT_EQ(t.rasterised(), before);
+    t.show(0);  // oldest: gone, rasterised again on its second sighting
+    t.show(0);
+    EXPECT_EQ(t.rasterised(), before + 1);
+    t.renderer.trimCache(0);  // only the marks of pictures seen once are left
+    EXPECT_LT(t.renderer.stats().cacheBytes, kRasterBytes);
+}

@@ -227,6 +227,11 @@ void RasterCache::setBudget(size_t bytes) {
     evict();
 }
 
+void RasterCache::trimTo(size_t bytes) {
+    while (bytes_ > bytes && !motion_.empty()) drop(motion_);
+    while (bytes_ > bytes && !lru_.empty()) drop(lru_);
+}
+
 void RasterCache::clear() {
     for (auto* list : {&lru_, &motion_})
         for (auto& n : *list)

@@ -101,6 +101,8 @@ public:
     // Drops the raster or placeholder of key, if any.
     void erase(const RasterKey& key);
     void clear();
+    // Drops the least recently used rasters until at most bytes are held.
+    void trimTo(size_t bytes);
     size_t bytes() const { return bytes_; }
 
 private:

@@ -1359,6 +1359,9 @@ void Renderer::setMaxThreads(int n) {
 void Renderer::setCacheBudget(size_t bytes) {
     impl_->raster.setBudget(bytes);
 }
+void Renderer::trimCache(size_t keepBytes) {
+    impl_->raster.trimTo(keepBytes);
+}
 void Renderer::clearCache() {
     impl_->raster.clear();
     impl_->scaled.clear();

@@ -86,6 +86,9 @@ public:
     void setCaching(bool on);
     void setCacheBudget(size_t bytes);
     void clearCache();
+    // Lets go of the raster cache's least recently used pictures down to
+    // this many bytes (freeing them all at once can cost a frame).
+    void trimCache(size_t keepBytes);
     struct Stats {
         uint64_t rasterised = 0;  // vector content rasterised into the cache
         uint64_t cacheHits = 0;   // pieces served from the cache
