@@ -94,7 +94,9 @@ PixelBuffer::PixelBuffer(size_t count) : count_(count) {
             mapped_ = true;
             return;
         }
-        void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        // Populated at once: every page is written or read soon, and one call
+        // costs about half what a fault per page does.
+        void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
         if (p == MAP_FAILED) throw std::bad_alloc();
         data_ = static_cast<uint32_t*>(p);
         mapped_ = true;
