@@ -69,11 +69,7 @@ protected:
 
     template <class T>
     std::shared_ptr<T> place(const std::string& cls, double x, double y) {
-        auto view = rt::ClassRegistry::createAs<T>(cls);
-        if (!view) return nullptr;
-        view->setPosition(x, y);
-        scene->addChild(view);
-        return view;
+        return placeClass<T>(cls, x, y);
     }
     void tap(rt::DisplayObject& view, rt::Point at) {
         rt::Point p = view.localToGlobal(at);

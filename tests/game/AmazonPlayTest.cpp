@@ -37,11 +37,7 @@ protected:
 
     template <class T>
     std::shared_ptr<T> make(const char* cls, double x, double y) {
-        auto made = rt::ClassRegistry::createAs<T>(cls);
-        EXPECT_TRUE(made) << cls;
-        made->setPosition(x, y);
-        scene->addChild(made);
-        return made;
+        return placeClass<T>(cls, x, y);
     }
     size_t dropsWithout(ui::base::IDropHandler* lastHandler) const {
         size_t n = 0;

@@ -36,11 +36,7 @@ protected:
 
     template <class T>
     std::shared_ptr<T> make(const char* cls, double x, double y) {
-        auto made = rt::ClassRegistry::createAs<T>(cls);
-        EXPECT_TRUE(made) << cls;
-        made->setPosition(x, y);
-        scene->addChild(made);
-        return made;
+        return placeClass<T>(cls, x, y);
     }
     // A coin moved by the finger to (dx, dy) from the pillar's slot.
     std::shared_ptr<CoinView> dragCoinNear(const DiaoShuZhuZi& pillar, double dx, double dy) {

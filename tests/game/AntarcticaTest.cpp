@@ -44,12 +44,7 @@ protected:
 
     template <class T>
     std::shared_ptr<T> make(const std::string& cls, double x = 0, double y = 0) {
-        auto obj = rt::ClassRegistry::createAs<T>(cls);
-        if (obj) {
-            obj->setPosition(x, y);
-            scene->addChild(obj);
-        }
-        return obj;
+        return placeClass<T>(cls, x, y);
     }
     std::shared_ptr<ProbeItem> itemAt(rt::Container& in, double x, double y, int32_t type, double w = 40,
                                       double h = 40) {

@@ -66,10 +66,7 @@ protected:
     }
     template <class T>
     std::shared_ptr<T> place(const char* cls, double x, double y) {
-        auto view = rt::ClassRegistry::createAs<T>(cls);
-        view->setPosition(x, y);
-        scene->addChild(view);
-        return view;
+        return placeClass<T>(cls, x, y);
     }
     // Feet at (x, y) of the boat; true when it took the person.
     bool board(BaseBoat& boat, const std::shared_ptr<Person>& p, double x, double y) { return dropAt(boat, p, x, y); }

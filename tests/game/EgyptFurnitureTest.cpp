@@ -46,10 +46,7 @@ protected:
     }
     template <class T>
     std::shared_ptr<T> place(const std::string& cls, double x = 1000, double y = 800) {
-        auto view = rt::ClassRegistry::createAs<T>(cls);
-        view->setPosition(x, y);
-        scene->addChild(view);
-        return view;
+        return placeClass<T>(cls, x, y);
     }
     std::shared_ptr<ui::base::Person> person() {
         return rt::ClassRegistry::createAs<ui::base::Person>("ui.base.SmallPerson");
@@ -227,10 +224,7 @@ protected:
     static void SetUpTestSuite() { testbed::loadGameContent("ui.aiji.HatSets"); }
     template <class T>
     std::shared_ptr<T> place(const std::string& cls, double x = 1000, double y = 600) {
-        auto view = rt::ClassRegistry::createAs<T>(cls);
-        view->setPosition(x, y);
-        scene->addChild(view);
-        return view;
+        return placeClass<T>(cls, x, y);
     }
     // A hat of that number with the centre of its valid rectangle at a point of the target.
     template <class Target>

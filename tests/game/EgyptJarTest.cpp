@@ -28,10 +28,7 @@ protected:
 
     template <class T>
     std::shared_ptr<T> place(const std::string& cls, double x, double y) {
-        auto view = rt::ClassRegistry::createAs<T>(cls);
-        view->setPosition(x, y);
-        scene->addChild(view);
-        return view;
+        return placeClass<T>(cls, x, y);
     }
     // A quick press and release on the object's middle.
     void tap(rt::DisplayObject& view) {

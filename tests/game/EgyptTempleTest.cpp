@@ -42,10 +42,7 @@ protected:
     }
     template <class T>
     std::shared_ptr<T> place(const std::string& cls, double x = 0, double y = 0) {
-        auto view = rt::ClassRegistry::createAs<T>(cls);
-        view->setPosition(x, y);
-        scene->addChild(view);
-        return view;
+        return placeClass<T>(cls, x, y);
     }
     // The piece's origin put at a point of the puzzle, told its drag moved.
     static void dragTo(PuzzleBlock& piece, rt::DisplayObject& puzzle, rt::Point at) {

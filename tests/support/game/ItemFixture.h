@@ -19,6 +19,7 @@
 #include "rt/frame/FrameLoop.h"
 #include "rt/input/PointerEvent.h"
 #include "rt/input/PointerInput.h"
+#include "rt/registry/ClassRegistry.h"
 #include "rt/time/Clock.h"
 #include "ui/base/InteractiveObj.h"
 #include "vo/GameData.h"
@@ -159,6 +160,18 @@ protected:
         if (target.findHandler(record) != &target) return false;
         target.handleDrop(record);
         return true;
+    }
+
+    // A registered class made by name and put into the scene at (x, y);
+    // null (and a failure) when the class is unknown.
+    template <class T>
+    std::shared_ptr<T> placeClass(const std::string& cls, double x, double y) {
+        auto view = rt::ClassRegistry::createAs<T>(cls);
+        EXPECT_NE(view, nullptr) << cls;
+        if (!view) return view;
+        view->setPosition(x, y);
+        scene->addChild(view);
+        return view;
     }
 
     template <class T = ProbeItem, class... Args>
