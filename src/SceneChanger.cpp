@@ -107,6 +107,7 @@ bool SceneChanger::enterStore(const vo::EnterStoreData& data) {
     releaseStep_ = 0;
     prepared_ = false;
     warmStep_ = 0;
+    itemArt_.reset();
     if (!preparing_) {
         preparing_ = true;
         game_.addEventListener(rt::Event::ENTER_FRAME, this, &SceneChanger::onPrepareFrame);
@@ -190,8 +191,21 @@ void SceneChanger::onPrepareFrame(rt::Event&) {
     // A floor entered before has its items: its pictures can be made now.
     if (floor->isSetUp())
         warmPictures(*floor, *layer, x);
-    else
+    else if (warmItemArt(*floor, *layer, x))
         warmStep_ = 2 * WARM_BANDS;
+}
+
+bool SceneChanger::warmItemArt(ui::base::BaseFloor& floor, const rt::DisplayObject& layer, double x) {
+    auto* stage = game_.stage();
+    if (!stage || stage->stageWidth() <= 0 || stage->stageHeight() <= 0) return true;
+    const rt::Rect screen{0, 0, double(stage->stageWidth()), double(stage->stageHeight())};
+    // The items layer's transform once the floor stands at x in its layer.
+    rt::Matrix at = floor.matrix();
+    at.tx = x;
+    at.ty = 0;
+    const rt::Rect scroll = floor.scrollRect() ? *floor.scrollRect() : rt::Rect{};
+    const rt::Matrix items = rt::Matrix::translation(-scroll.x, -scroll.y).then(at).then(layer.concatenatedMatrix());
+    return itemArt_.step(floor.itemsData, items, screen, ART_PIXELS);
 }
 
 void SceneChanger::warmPictures(ui::base::BaseFloor& floor, const rt::DisplayObject& layer, double x) {
@@ -216,6 +230,7 @@ void SceneChanger::stopPreparing() {
     if (!preparing_) return;
     preparing_ = false;
     warmTarget_.reset();
+    itemArt_.reset();
     game_.removeEventListener(rt::Event::ENTER_FRAME, this, &SceneChanger::onPrepareFrame);
 }
 

@@ -7,6 +7,7 @@
 #include "rt/core/Object.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/DisplayObject.h"
+#include "ui/base/ItemArtWarmer.h"
 #include "vo/EnterStoreData.h"
 #include "vo/PersonPanelInfo.h"
 
@@ -48,6 +49,8 @@ public:
     // strips, then the renderer's rasters over two frames), then frames
     // left alone while the flight's own pictures are made again.
     static constexpr int RELEASE_STEPS = 3;
+    // Stage pixels of item pictures made a frame for a world not entered before.
+    static constexpr double ART_PIXELS = 1920.0 * 1080.0 / 4;
     static constexpr int SETTLE_FRAMES = 2;
 
     explicit SceneChanger(GameApp& game);
@@ -88,6 +91,10 @@ private:
     void stopPreparing();
     // Draws one band of the floor, placed at x in its layer, off the screen.
     void warmPictures(ui::base::BaseFloor& floor, const rt::DisplayObject& layer, double x);
+    // A world not entered before has no items until it arrives: the art of
+    // those on its first screen is drawn off the stage a little a frame, so
+    // that its switch finds their pictures made. True when every row is done.
+    bool warmItemArt(ui::base::BaseFloor& floor, const rt::DisplayObject& layer, double x);
     // Under the flight, a step a frame: the scene being left is hidden and
     // lets go of its strips' pixels, then the renderer of all its rasters.
     void releaseStep();
@@ -132,5 +139,6 @@ private:
     bool prepared_ = false;   // ... and it has all it needs
     int releaseStep_ = 0;  // of the scene being left and the frames after
     int warmStep_ = 0;     // bands of the floor being entered drawn so far
+    ui::base::ItemArtWarmer itemArt_;  // a new world's items, before it builds them
     std::unique_ptr<rt::BitmapData> warmTarget_;
 };

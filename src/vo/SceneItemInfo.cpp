@@ -36,16 +36,20 @@ SceneItemInfo::Ptr SceneItemInfo::create(const SceneItemRow& row, rt::Container*
     rec->x = row.x + FLOOR_MARGIN;
     rec->y = row.y;
     rec->container = layer;
-    if (!row.view) {
-        view->setPosition(rec->x, rec->y);
-        view->setName(row.n);
-    }
-    for (const auto& [name, value] : row.props) rt::setPropertyByName(*view, name, value);
-    if (row.scaleX) view->setScaleX(*row.scaleX);
+    place(row, *view);
     rec->boundBox = item->getPlaceArea();
     rec->view_ = view;
     item->setSceneInfo(rec);
     return rec->keep();
+}
+
+void SceneItemInfo::place(const SceneItemRow& row, rt::DisplayObject& view) {
+    if (!row.view) {
+        view.setPosition(row.x + FLOOR_MARGIN, row.y);
+        view.setName(row.n);
+    }
+    for (const auto& [name, value] : row.props) rt::setPropertyByName(view, name, value);
+    if (row.scaleX) view.setScaleX(*row.scaleX);
 }
 
 SceneItemInfo::Ptr SceneItemInfo::clone() const {

@@ -46,6 +46,9 @@ public:
     // Null, with a trace, when the class is unknown or is not a scene item
     // (an IRecordedItem).
     static Ptr create(const SceneItemRow& row, rt::Container* container);
+    // Places a view made for the row as create() does: its floor position
+    // and name (unless the row carries its view), its properties, its scaleX.
+    static void place(const SceneItemRow& row, rt::DisplayObject& view);
 
     // Same view, class name, bands, x, y, container and box; not dirty.
     Ptr clone() const;

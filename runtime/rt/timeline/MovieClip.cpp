@@ -9,6 +9,7 @@
 #include "rt/core/Trace.h"
 #include "rt/display/TextField.h"
 #include "rt/registry/ClassRegistry.h"
+#include "rt/timeline/ArtCopy.h"
 #include "rt/timeline/Scheduler.h"
 
 namespace rt {
@@ -51,7 +52,10 @@ DisplayObjectPtr instantiateSymbol(const std::string& name) {
         trace("[" + name + "] symbols nested deeper than " + std::to_string(kMaxBuildDepth) + "; instance skipped");
         return nullptr;
     }
-    if (ClassRegistry::has(name)) {
+    const bool registered = ClassRegistry::has(name);
+    // A class without art of its own draws nothing in an art copy.
+    if (registered && buildingArtCopy() && !Library::instance().symbol(name)) return nullptr;
+    if (registered && !buildingArtCopy()) {
         try {
             auto obj = std::dynamic_pointer_cast<DisplayObject>(ClassRegistry::create(name));
             if (!obj) trace("[" + name + "] registered class is not a display object; instance skipped");
@@ -397,7 +401,7 @@ void MovieClip::runArtSteps(const std::vector<ActionStep>& steps) {
                 break;
             }
             case ActionStep::Kind::Sound:
-                Audio::instance().play(s.name, 0, effectiveSoundVolume());
+                if (!buildingArtCopy()) Audio::instance().play(s.name, 0, effectiveSoundVolume());
                 break;
         }
     }

@@ -1,0 +1,85 @@
+#include "ui/base/ItemArtWarmer.h"
+
+#include <algorithm>
+
+#include "rt/display/Container.h"
+#include "rt/render/Renderer.h"
+#include "rt/timeline/ArtCopy.h"
+#include "rt/timeline/MovieClip.h"
+#include "vo/SceneItemInfo.h"
+
+namespace ui::base {
+
+namespace {
+
+void stopClips(rt::DisplayObject& o) {
+    if (auto* clip = dynamic_cast<rt::MovieClip*>(&o)) clip->stop();
+    if (auto* c = dynamic_cast<rt::Container*>(&o))
+        for (const auto& child : c->children()) stopClips(*child);
+}
+
+}  // namespace
+
+void ItemArtWarmer::reset() {
+    row_ = 0;
+    copy_.reset();
+    pieces_.clear();
+    piece_ = 0;
+}
+
+bool ItemArtWarmer::step(const std::vector<vo::SceneItemRow>& rows, const rt::Matrix& items, const rt::Rect& screen,
+                         double pixels) {
+    auto& renderer = rt::Renderer::shared();
+    while (pixels > 0) {
+        if (piece_ == pieces_.size() && !nextCopy(rows, items, screen)) return true;
+        const Piece& p = pieces_[piece_++];
+        const rt::Rect box = p.object->matrix().then(p.parent).transformRect(p.object->localBounds());
+        if (!box.intersects(screen)) continue;  // drawn as it comes into view
+        const uint64_t made = renderer.stats().rasterised;
+        // Seen once, then made: the renderer keeps a picture from its second sighting.
+        renderer.prepareObject(*p.object, p.parent);
+        renderer.prepareObject(*p.object, p.parent);
+        if (renderer.stats().rasterised == made) continue;
+        const rt::Rect shown = box.intersection(screen);
+        pixels -= std::max(1.0, shown.width * shown.height);
+    }
+    return false;
+}
+
+bool ItemArtWarmer::nextCopy(const std::vector<vo::SceneItemRow>& rows, const rt::Matrix& items,
+                             const rt::Rect& screen) {
+    pieces_.clear();
+    piece_ = 0;
+    copy_.reset();
+    while (row_ < rows.size()) {
+        const vo::SceneItemRow& row = rows[row_++];
+        if (row.view) continue;  // the floor's own art, drawn with it
+        auto copy = rt::buildArtCopy(row.c);
+        if (!copy) continue;
+        stopClips(*copy);
+        vo::SceneItemInfo::place(row, *copy);
+        if (!copy->matrix().then(items).transformRect(copy->localBounds()).intersects(screen)) continue;
+        collect(*copy, items);
+        if (pieces_.empty()) continue;
+        copy_ = std::move(copy);
+        return true;
+    }
+    return false;
+}
+
+void ItemArtWarmer::collect(const rt::DisplayObject& o, const rt::Matrix& parent) {
+    if (!o.visible()) return;
+    // Containers that only group their children are walked, so a large item
+    // is made over several calls.
+    const auto* c = dynamic_cast<const rt::Container*>(&o);
+    const bool group = c && c->numChildren() > 0 && c->graphics().empty() && !o.cacheAsBitmap() && !o.mask() &&
+                       !o.scrollRect() && o.blendMode() == rt::BlendMode::Normal && o.alpha() == 1;
+    if (!group) {
+        pieces_.push_back({&o, parent});
+        return;
+    }
+    const rt::Matrix m = o.matrix().then(parent);
+    for (const auto& child : c->children()) collect(*child, m);
+}
+
+}  // namespace ui::base
