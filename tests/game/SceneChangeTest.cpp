@@ -17,6 +17,7 @@
 #include "events/ExEvent.h"
 #include "rt/core/Trace.h"
 #include "rt/registry/ClassRegistry.h"
+#include "rt/render/Renderer.h"
 #include "ui/CrossPromo.h"
 #include "ui/Store.h"
 #include "ui/aiji/Boat.h"
@@ -212,6 +213,33 @@ TEST_F(SceneChangeTest, UnderTheFlightTheHallLetsGoOfItsPixelsAndTheWorldIsPaint
     EXPECT_GT(hallAll, 0);
     EXPECT_EQ(hallPainted, hallAll);
     EXPECT_GT(hall->bgLayer->numChildren(), 0);
+}
+
+TEST_F(SceneChangeTest, AWorldsFirstEntryFindsItsItemsPicturesMadeUnderTheFlight) {
+    auto& renderer = rt::Renderer::shared();
+    // Pictures that the items wholly on the screen still need: each drawn off
+    // the stage twice, the renderer makes what it has not made before.
+    auto toMake = [&](ui::Store& floor) {
+        const uint64_t before = renderer.stats().rasterised;
+        int shown = 0;
+        for (const auto& item : floor.itemsLayer->children()) {
+            const rt::Rect box = item->getBounds(&stage);
+            if (box.x < 0 || box.y < 0 || box.right() > 1920 || box.bottom() > 1080) continue;
+            ++shown;
+            renderer.prepareObject(*item, floor.itemsLayer->concatenatedMatrix());
+            renderer.prepareObject(*item, floor.itemsLayer->concatenatedMatrix());
+        }
+        EXPECT_GT(shown, 3);
+        return renderer.stats().rasterised - before;
+    };
+    renderer.clearCache();
+    door("AiJi");
+    frames(164, 40);
+    ASSERT_TRUE(world("AiJi"));
+    ASSERT_TRUE(world("AiJi")->isSetUp());
+    EXPECT_EQ(toMake(*world("AiJi")), 0u);
+    renderer.clearCache();
+    EXPECT_GT(toMake(*world("AiJi")), 3u);
 }
 
 TEST_F(SceneChangeTest, PersonsThroughTheDoorArriveSideBySideAndTheHallKeepsEveryoneElse) {

@@ -7,6 +7,7 @@
 #include "rt/frame/FrameLoop.h"
 #include "rt/registry/ClassRegistry.h"
 #include "rt/time/Clock.h"
+#include "rt/timeline/ArtCopy.h"
 #include "rt/timeline/MovieClip.h"
 
 using namespace rt;
@@ -555,3 +556,32 @@ TEST_F(Timeline, EndlessArtStopsWithATrace) {
 }
 
 }  // namespace
+
+TEST_F(Timeline, AnArtCopyBuildsClassesAsTheirArtSilently) {
+    auto copy = buildArtCopy("tl.Outer");
+    ASSERT_NE(copy, nullptr);
+    // No class code ran and no action sounded; the art's steps still did.
+    EXPECT_EQ(takeLog(), "");
+    EXPECT_EQ(dynamic_cast<Outer*>(copy.get()), nullptr);
+    auto* clip = dynamic_cast<MovieClip*>(copy.get());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->currentFrame(), 2);
+    EXPECT_NE(clip->getChildByName("inner"), nullptr);
+
+    // A class nested in art is built as its art; one without art is left out.
+    auto sw = std::dynamic_pointer_cast<MovieClip>(buildArtCopy("tl.Switch"));
+    ASSERT_NE(sw, nullptr);
+    Trace::clear();
+    sw->gotoAndStop(2);  // built after the copy: as the classes again
+    EXPECT_NE(dynamic_cast<Gadget*>(sw->getChildByName("gadget").get()), nullptr);
+    auto plain = std::dynamic_pointer_cast<Container>(buildArtCopy("tl.Gadget"));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(dynamic_cast<Gadget*>(plain.get()), nullptr);
+    EXPECT_NE(plain->getChildByName("dot"), nullptr);
+    EXPECT_EQ(buildArtCopy("tl.Widget"), nullptr);
+    EXPECT_FALSE(traced("tl.Widget"));
+
+    // Outside a copy, classes and sounds are as before.
+    EXPECT_NE(ClassRegistry::createAs<Outer>("tl.Outer"), nullptr);
+    EXPECT_EQ(takeLog(), "sound inner, sound outer, sound outer2, ctor on 2");
+}
