@@ -50,7 +50,7 @@ public:
     // left alone while the flight's own pictures are made again.
     static constexpr int RELEASE_STEPS = 3;
     // Stage pixels of item pictures made a frame for a world not entered before.
-    static constexpr double ART_PIXELS = 1920.0 * 1080.0 / 4;
+    static constexpr double ART_PIXELS = 1920.0 * 1080.0 / 8;
     static constexpr int SETTLE_FRAMES = 2;
 
     explicit SceneChanger(GameApp& game);
