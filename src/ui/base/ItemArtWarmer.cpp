@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rt/display/Container.h"
+#include "rt/registry/ClassRegistry.h"
 #include "rt/render/Renderer.h"
 #include "rt/timeline/ArtCopy.h"
 #include "rt/timeline/MovieClip.h"
@@ -53,7 +54,9 @@ bool ItemArtWarmer::nextCopy(const std::vector<vo::SceneItemRow>& rows, const rt
     copy_.reset();
     while (row_ < rows.size()) {
         const vo::SceneItemRow& row = rows[row_++];
-        if (row.view) continue;  // the floor's own art, drawn with it
+        // The floor's own art is drawn with it; a row whose class is unknown
+        // makes no item.
+        if (row.view || !rt::ClassRegistry::has(row.c)) continue;
         auto copy = rt::buildArtCopy(row.c);
         if (!copy) continue;
         stopClips(*copy);
