@@ -11,6 +11,10 @@
 // reported apart.
 //
 //   build-dir/bench/game_scenes    (prints a table per scene and case)
+//
+// GAME_SCENES_TRACE=MS also prints every frame over MS milliseconds as it
+// happens: its advance and draw times and the renderer's counts of that
+// frame (pictures made, pieces drawn as vectors, from the cache, resampled).
 
 #include <algorithm>
 #include <chrono>
