@@ -322,7 +322,7 @@ void BaseFloor::dropBands(const Strip* strip) {
 
 void BaseFloor::paintAhead(double left, double right) {
     if (bands_.strip && !overlaps(*bands_.strip, left, right)) dropBands(bands_.strip);
-    while (aheadLeft_ > 0) {
+    while (aheadLeft_ > 0 && stripsLeft_ > 0) {
         if (!bands_.strip) {
             // The next bitmap missing, in the order the screen's are painted.
             for (auto [list, art] : {std::pair{&bgs, &bgArt_}, std::pair{&dayNightBlocks, &skyArt_}}) {
@@ -343,6 +343,7 @@ void BaseFloor::paintAhead(double left, double right) {
         const int to = std::min(data.height(), bands_.rows + STRIP_BAND_ROWS);
         paintRows(*bands_.strip, *(*bands_.art)[bands_.index], data, bands_.rows, to);
         aheadLeft_ -= double(data.width()) * double(to - bands_.rows);
+        stripsLeft_ -= double(data.width()) * double(to - bands_.rows);
         bands_.rows = to;
         if (to < data.height()) continue;
         auto done = std::move(bands_.data);
@@ -667,8 +668,15 @@ void BaseFloor::update() {
         if (isShown()) {
             picturesBehind_ = false;
             screenBehind_ = !paintScreen(tl.x, br.x, true);
-            aheadLeft_ = AHEAD_PIXELS;
-            if (itemsLayer) warmAhead(items);
+            const double moved = viewKnown_ ? items.x - lastViewX_ : 0;
+            lastViewX_ = items.x;
+            viewKnown_ = true;
+            const double px = std::fabs(concatenatedMatrix().a);  // screen pixels per unit
+            const double columns = std::fabs(moved) * px * px;
+            aheadLeft_ = moved == 0 ? AHEAD_REST_PIXELS
+                                    : std::clamp(AHEAD_PIXELS_PER_COLUMN * columns, AHEAD_MIN_PIXELS, AHEAD_PIXELS);
+            stripsLeft_ = moved == 0 ? AHEAD_REST_PIXELS : std::max(AHEAD_MIN_PIXELS, STRIP_PIXELS_PER_COLUMN * columns);
+            if (itemsLayer) warmAhead(items, moved);
             const double ahead = PAINT_AHEAD_SCREENS * (br.x - tl.x);
             paintAhead(tl.x - ahead, br.x + ahead);
         } else {
@@ -701,10 +709,7 @@ void BaseFloor::catchUp(double left, double right, const rt::Rect& items) {
     besideBehind_ = !all;
 }
 
-void BaseFloor::warmAhead(const rt::Rect& items) {
-    const double moved = viewKnown_ ? items.x - lastViewX_ : 0;
-    lastViewX_ = items.x;
-    viewKnown_ = true;
+void BaseFloor::warmAhead(const rt::Rect& items, double moved) {
     WarmBudget budget{aheadLeft_, PICTURE_COST, true};
     if (moved > 0)
         warmItems(items.right(), items.right() + WARM_AHEAD, items.right(), budget);

@@ -57,10 +57,21 @@ public:
     // What an update of a floor on the screen does ahead, in pixels of work:
     // item pictures first (their screen pixels count twice, as rasterising
     // vector items costs about twice what painting strips does), then strips
-    // in bands of rows, so that one update never paints a whole strip and
-    // makes a large picture besides. A picture larger than what is left
-    // waits for the next update, where it comes first and alone.
-    static constexpr double AHEAD_PIXELS = 1400000;
+    // in bands of rows. The budget follows the view's speed: for each screen
+    // column the view moved, what a column of the strips and items costs with
+    // room to catch up, between a band's worth and a cap; so that a slow
+    // scroll paints a little every update rather than a strip at once, and
+    // one update of a fling never paints a whole strip and makes a large
+    // picture besides. A picture larger than what is left waits for the next
+    // update, where it comes first. An update without a move paints about a
+    // strip bitmap.
+    static constexpr double AHEAD_PIXELS_PER_COLUMN = 7000;
+    // Of that, strips at about the pace at which a moving view needs them
+    // (a column of each of three layers, and a quarter more).
+    static constexpr double STRIP_PIXELS_PER_COLUMN = 4000;
+    static constexpr double AHEAD_MIN_PIXELS = 130000;
+    static constexpr double AHEAD_PIXELS = 1200000;
+    static constexpr double AHEAD_REST_PIXELS = 640000;
     static constexpr double PICTURE_COST = 2;
     static constexpr int STRIP_BAND_ROWS = 216;
     // A floor on the stage but not seen makes the pictures of its screen's
@@ -188,8 +199,9 @@ private:
     // Paints what the screen lacks, the item pictures and the strips beside
     // of a floor not seen, within this update's budget.
     void catchUp(double left, double right, const rt::Rect& items);
-    // Item pictures in the strip of item-layer x the view moves into.
-    void warmAhead(const rt::Rect& items);
+    // Item pictures in the strip of item-layer x the view moves into, after
+    // a move by `moved` (item-layer x).
+    void warmAhead(const rt::Rect& items, double moved);
     // What pictures made ahead may still cost in this update. Strict: a
     // picture that costs more than is left is made only while nothing else
     // has been (else it waits); loose: pictures are made while any is left.
@@ -243,6 +255,7 @@ private:
     Bands bands_;
     rt::BitmapDataPtr bandPixels_;  // one band's pixels, drawn then copied in
     double aheadLeft_ = 0;          // budget left in this update
+    double stripsLeft_ = 0;         // of which strips may still take this much
     rt::DisplayObjectPtr switcher_;
     double switcherLeft_ = 0;  // its art's left edge from its x
     int paintBudget_ = 0;  // bitmaps that may still be painted ahead in this update
