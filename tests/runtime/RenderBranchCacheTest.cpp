@@ -193,8 +193,8 @@ TEST(RenderBranchCache, ABranchKeepsTheRastersOfItsLatestPoseOnly) {
 TEST(RenderBranchCache, ALargePieceIsCachedByItsShownPartWhileThatHolds) {
     Stage stage(120, 90);
     auto panel = std::make_shared<Sprite>();
-    panel->addChild(rect(0, 0, 2000, 1000, 0x3366CC, 0.8));
-    panel->addChild(rect(20, 20, 1900, 900, 0xCC3300, 0.5));
+    panel->addChild(rect(0, 0, 1600, 800, 0x3366CC, 0.8));
+    panel->addChild(rect(20, 20, 1500, 700, 0xCC3300, 0.5));
     panel->setPosition(-30.4, 10.2);
     stage.addChild(panel);
 

@@ -47,10 +47,8 @@ struct HashMix {
 
 // No raster is made larger than this: a blit of a huge raster saves little
 // over filling its path and would crowd the cache. Content larger than this
-// is cached by the part of it that shows, if that part is small enough; a
-// scroll changes that part every frame, so a scene's largest single items
-// (a statue standing about 1100 px high on a 1080 px screen) stay below it.
-constexpr int64_t kMaxRasterPixels = 1536 * 1024;
+// is cached by the part of it that shows, if that part is small enough.
+constexpr int64_t kMaxRasterPixels = 1024 * 1024;
 constexpr int kMaxDepth = 400;
 // Branches drawn from a raster of their own (cacheAsBitmap) may be larger.
 constexpr int64_t kMaxBranchPixels = 4 * 1024 * 1024;
