@@ -1352,9 +1352,6 @@ bool Renderer::writeStagePng(const Stage& stage, const std::string& path) {
 void Renderer::setCaching(bool on) {
     impl_->caching = on;
 }
-bool Renderer::caching() const {
-    return impl_->caching;
-}
 void Renderer::setMaxThreads(int n) {
     impl_->maxThreads = std::clamp(n, 1, kMaxThreads);
     impl_->pool.reset();

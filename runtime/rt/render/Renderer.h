@@ -84,7 +84,6 @@ public:
 
     // Raster cache controls (tests compare cached and uncached output).
     void setCaching(bool on);
-    bool caching() const;
     void setCacheBudget(size_t bytes);
     void clearCache();
     // Lets go of the raster cache's least recently used pictures down to

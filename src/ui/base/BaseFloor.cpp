@@ -48,17 +48,6 @@ bool takesHallBalloons(IDropHandler* handler) {
     return typeOf(dynamic_cast<rt::DisplayObject*>(handler)) == vo::Constant::TYPE_PERSON;
 }
 
-// Art is painted into a strip once: its pieces are drawn as they are, not
-// kept in the renderer's cache, where they would push out the pictures of
-// items that the screen draws again and again.
-void paintArt(rt::BitmapData& data, const rt::DisplayObject& art, const rt::Matrix& matrix) {
-    auto& renderer = rt::Renderer::shared();
-    const bool caching = renderer.caching();
-    renderer.setCaching(false);
-    data.draw(art, matrix, true);
-    renderer.setCaching(caching);
-}
-
 // A strip of floor x strip.x .. strip.x + strip.width reaches into left..right.
 bool overlaps(const BaseFloor::Strip& strip, double left, double right) {
     return strip.x > left - strip.width && strip.x < right + BaseFloor::STRIP_OVERLAP;
@@ -303,7 +292,7 @@ bool BaseFloor::paintStrips(std::vector<Strip>& list, const std::vector<rt::Disp
                 continue;
             }
             auto data = takeSpare(w, static_cast<int>(SCENE_HEIGHT));
-            paintArt(*data, *sources[i], matrix);
+            data->draw(*sources[i], matrix, true);
             strip.bitmaps[i]->setBitmapData(data);
         }
     }
@@ -319,7 +308,7 @@ void BaseFloor::paintRows(const Strip& strip, const rt::DisplayObject& art, rt::
         bandPixels_->fill(0x00000000);
     // Moved up by whole rows, the art lands on the same pixels as when the
     // strip is painted whole.
-    paintArt(*bandPixels_, art, rt::Matrix::translation(-(strip.x - MARGIN), -from));
+    bandPixels_->draw(art, rt::Matrix::translation(-(strip.x - MARGIN), -from), true);
     std::memcpy(data.pixels() + size_t(from) * size_t(w), bandPixels_->pixels(), size_t(w) * size_t(h) * 4);
     data.touch();
 }
