@@ -301,6 +301,11 @@ bool BaseFloor::paintStrips(std::vector<Strip>& list, const std::vector<rt::Disp
 
 void BaseFloor::paintRows(const Strip& strip, const rt::DisplayObject& art, rt::BitmapData& data, int from, int to) {
     if (to <= from) return;
+    const auto matrix = rt::Matrix::translation(-(strip.x - MARGIN), -from);
+    if (from == 0 && to == data.height()) {
+        data.draw(art, matrix, true);  // the whole strip: straight into its pixels
+        return;
+    }
     const int w = data.width(), h = to - from;
     if (!bandPixels_ || bandPixels_->width() != w || bandPixels_->height() != h)
         bandPixels_ = std::make_shared<rt::BitmapData>(w, h, 0x00000000);
@@ -308,7 +313,7 @@ void BaseFloor::paintRows(const Strip& strip, const rt::DisplayObject& art, rt::
         bandPixels_->fill(0x00000000);
     // Moved up by whole rows, the art lands on the same pixels as when the
     // strip is painted whole.
-    bandPixels_->draw(art, rt::Matrix::translation(-(strip.x - MARGIN), -from), true);
+    bandPixels_->draw(art, matrix, true);
     std::memcpy(data.pixels() + size_t(from) * size_t(w), bandPixels_->pixels(), size_t(w) * size_t(h) * 4);
     data.touch();
 }

@@ -73,7 +73,11 @@ public:
     static constexpr double AHEAD_PIXELS = 1200000;
     static constexpr double AHEAD_REST_PIXELS = 640000;
     static constexpr double PICTURE_COST = 2;
-    static constexpr int STRIP_BAND_ROWS = 216;
+    // A band is a whole strip for now: art drawn in smaller bands is seen
+    // by the renderer once a band, so its pieces get rasterised into the
+    // cache (memory, and pictures of items pushed out), and drawn without
+    // the cache some worlds' art costs several times as much.
+    static constexpr int STRIP_BAND_ROWS = 1080;
     // A floor on the stage but not seen makes the pictures of its screen's
     // items once the screen's strips are painted, this many pixels a frame
     // (in a frame of their own), then paints the strips beside, so that a
