@@ -312,6 +312,42 @@ TEST_F(FloorTest, ReleasedItPaintsNothingUntilPreparedOrBackOnTheStage) {
     EXPECT_EQ(floor->liveStripCount(), 1);
 }
 
+TEST_F(FloorTest, AStripPaintedAheadInBandsHasThePixelsOfOnePaintedWhole) {
+    FloorUnderTest::rows = {};
+    auto floor = BaseFloor::make<FloorUnderTest>();
+    // Soft edges, a slanted line and a curve across the bands' seams.
+    auto bg = std::dynamic_pointer_cast<rt::Shape>(floor->getChildByName("bg"));
+    ASSERT_TRUE(bg);
+    rt::Graphics& g = bg->graphics();
+    g.beginFill(0x3366aa, 0.7);
+    g.drawEllipse(2500, 150, 300, 500.5);
+    g.endFill();
+    g.lineStyle(3.3, 0x802010);
+    g.moveTo(2480.25, 100);
+    g.lineTo(3030.5, 1000.75);
+    g.moveTo(2600.5, 200.2);
+    g.curveTo(2900, 431.6, 2650.7, 700.3);
+    floor->setX(-400);
+    scene->addChild(floor);  // shown at the left end: x 2880 is half a screen ahead
+    const BaseFloor::Strip& strip = floor->bgs[5];
+    for (int i = 0; i < 12 && !strip.bitmaps[0]->bitmapData(); ++i) floor->update();
+    ASSERT_TRUE(strip.bitmaps[0]->bitmapData());
+    auto banded = strip.bitmaps[0]->bitmapData()->clone();
+
+    floor->releasePixels();
+    ASSERT_FALSE(strip.bitmaps[0]->bitmapData());
+    floor->prepareView(strip.x + 30, strip.x + 31, 1, false);  // that strip alone, painted whole
+    auto whole = strip.bitmaps[0]->bitmapData();
+    ASSERT_TRUE(whole);
+    ASSERT_EQ(whole->width(), banded->width());
+    ASSERT_EQ(whole->height(), banded->height());
+    EXPECT_NE(whole->getPixel32(2650 + 400 - 2880, 216) >> 24, 0u);  // the ellipse crosses the first seam
+    int differ = 0;
+    for (int y = 0; y < whole->height(); ++y)
+        for (int x = 0; x < whole->width(); ++x) differ += whole->getPixel32(x, y) != banded->getPixel32(x, y);
+    EXPECT_EQ(differ, 0);
+}
+
 TEST_F(FloorTest, OnTheStageButUnseenItPaintsAFewBitmapsAFrameAfterItsSetUp) {
     auto cover = std::make_shared<rt::Sprite>();
     cover->setVisible(false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "controller/ScreenSolution.h"
 #include "log.h"
@@ -248,6 +249,7 @@ void BaseFloor::updateStrips(std::vector<Strip>& list, rt::Container* layer, dou
             continue;
         }
         if (overlaps(strip, left - ahead, right + ahead)) continue;
+        dropBands(&strip);
         if (strip.view->parent()) strip.view->parent()->removeChild(strip.view.get());
         for (auto& bmp : strip.bitmaps) {
             if (!bmp || !bmp->bitmapData()) continue;
@@ -281,12 +283,80 @@ bool BaseFloor::paintStrips(std::vector<Strip>& list, const std::vector<rt::Disp
                 break;
             }
             if (!atOnce) --paintBudget_;
+            if (bands_.strip == &strip && bands_.index == i) {
+                // Begun in bands: the rest of its rows.
+                auto data = std::move(bands_.data);
+                paintRows(strip, *sources[i], *data, bands_.rows, data->height());
+                bands_ = {};
+                strip.bitmaps[i]->setBitmapData(data);
+                continue;
+            }
             auto data = takeSpare(w, static_cast<int>(SCENE_HEIGHT));
             data->draw(*sources[i], matrix, true);
             strip.bitmaps[i]->setBitmapData(data);
         }
     }
     return whole;
+}
+
+void BaseFloor::paintRows(const Strip& strip, const rt::DisplayObject& art, rt::BitmapData& data, int from, int to) {
+    if (to <= from) return;
+    const auto matrix = rt::Matrix::translation(-(strip.x - MARGIN), -from);
+    if (from == 0 && to == data.height()) {
+        data.draw(art, matrix, true);  // the whole strip: straight into its pixels
+        return;
+    }
+    const int w = data.width(), h = to - from;
+    if (!bandPixels_ || bandPixels_->width() != w || bandPixels_->height() != h)
+        bandPixels_ = std::make_shared<rt::BitmapData>(w, h, 0x00000000);
+    else
+        bandPixels_->fill(0x00000000);
+    // Moved up by whole rows, the art lands on the same pixels as when the
+    // strip is painted whole.
+    bandPixels_->draw(art, matrix, true);
+    std::memcpy(data.pixels() + size_t(from) * size_t(w), bandPixels_->pixels(), size_t(w) * size_t(h) * 4);
+    data.touch();
+}
+
+void BaseFloor::dropBands(const Strip* strip) {
+    if (!bands_.strip || bands_.strip != strip) return;
+    auto data = std::move(bands_.data);
+    bands_ = {};
+    keepSpare(data);
+}
+
+void BaseFloor::paintAhead(double left, double right) {
+    if (bands_.strip && !overlaps(*bands_.strip, left, right)) dropBands(bands_.strip);
+    while (aheadLeft_ > 0 && stripsLeft_ > 0) {
+        if (!bands_.strip) {
+            // The next bitmap missing, in the order the screen's are painted.
+            for (auto [list, art] : {std::pair{&bgs, &bgArt_}, std::pair{&dayNightBlocks, &skyArt_}}) {
+                for (auto& strip : *list) {
+                    if (!overlaps(strip, left, right)) continue;
+                    for (size_t i = 0; i < strip.bitmaps.size() && i < art->size() && !bands_.strip; ++i) {
+                        if (!strip.bitmaps[i] || !(*art)[i] || strip.bitmaps[i]->bitmapData()) continue;
+                        const int w = static_cast<int>(std::ceil(strip.width));
+                        bands_ = {&strip, art, i, takeSpare(w, static_cast<int>(SCENE_HEIGHT)), 0};
+                    }
+                    if (bands_.strip) break;
+                }
+                if (bands_.strip) break;
+            }
+            if (!bands_.strip) return;
+        }
+        rt::BitmapData& data = *bands_.data;
+        const int to = std::min(data.height(), bands_.rows + STRIP_BAND_ROWS);
+        paintRows(*bands_.strip, *(*bands_.art)[bands_.index], data, bands_.rows, to);
+        aheadLeft_ -= double(data.width()) * double(to - bands_.rows);
+        stripsLeft_ -= double(data.width()) * double(to - bands_.rows);
+        bands_.rows = to;
+        if (to < data.height()) continue;
+        auto done = std::move(bands_.data);
+        Strip* strip = bands_.strip;
+        const size_t index = bands_.index;
+        bands_ = {};
+        strip->bitmaps[index]->setBitmapData(done);
+    }
 }
 
 bool BaseFloor::paintScreen(double left, double right, bool atOnce) {
@@ -324,6 +394,8 @@ void BaseFloor::releasePixels() {
                 if (bmp) bmp->setBitmapData(nullptr);
         }
     }
+    bands_ = {};
+    bandPixels_.reset();
     spare_.clear();
     released_ = true;
 }
@@ -599,10 +671,19 @@ void BaseFloor::update() {
         // What is seen is painted at once; a floor not seen yet (the game
         // behind its opening fade) paints a few bitmaps a frame instead.
         if (isShown()) {
-            paintBudget_ = 1;
             picturesBehind_ = false;
-            screenBehind_ = !paintView(tl.x, br.x, true);
-            if (itemsLayer) warmAhead(items);
+            screenBehind_ = !paintScreen(tl.x, br.x, true);
+            const double moved = viewKnown_ ? items.x - lastViewX_ : 0;
+            lastViewX_ = items.x;
+            viewKnown_ = true;
+            const double px = std::fabs(concatenatedMatrix().a);  // screen pixels per unit
+            const double columns = std::fabs(moved) * px * px;
+            aheadLeft_ = moved == 0 ? AHEAD_REST_PIXELS
+                                    : std::clamp(AHEAD_PIXELS_PER_COLUMN * columns, AHEAD_MIN_PIXELS, AHEAD_PIXELS);
+            stripsLeft_ = moved == 0 ? AHEAD_REST_PIXELS : std::max(AHEAD_MIN_PIXELS, STRIP_PIXELS_PER_COLUMN * columns);
+            if (itemsLayer) warmAhead(items, moved);
+            const double ahead = PAINT_AHEAD_SCREENS * (br.x - tl.x);
+            paintAhead(tl.x - ahead, br.x + ahead);
         } else {
             catchUp(tl.x, br.x, items);
         }
@@ -624,7 +705,8 @@ void BaseFloor::catchUp(double left, double right, const rt::Rect& items) {
     if (screenBehind_ || paintBudget_ == 0) return;
     if (picturesBehind_) {
         if (paintBudget_ < HIDDEN_PAINT_BITMAPS) return;  // the pictures take a frame of their own
-        picturesBehind_ = !warmItems(items.left(), items.right(), items.left(), HIDDEN_WARM_PIXELS);
+        WarmBudget budget{HIDDEN_WARM_PIXELS};
+        picturesBehind_ = !warmItems(items.left(), items.right(), items.left(), budget);
         return;
     }
     bool all = false;
@@ -632,23 +714,17 @@ void BaseFloor::catchUp(double left, double right, const rt::Rect& items) {
     besideBehind_ = !all;
 }
 
-void BaseFloor::warmAhead(const rt::Rect& items) {
-    const double moved = viewKnown_ ? items.x - lastViewX_ : 0;
-    lastViewX_ = items.x;
-    viewKnown_ = true;
+void BaseFloor::warmAhead(const rt::Rect& items, double moved) {
+    WarmBudget budget{aheadLeft_, PICTURE_COST, true};
     if (moved > 0)
-        warmItems(items.right(), items.right() + WARM_AHEAD, items.right(), WARM_PIXELS);
+        warmItems(items.right(), items.right() + WARM_AHEAD, items.right(), budget);
     else if (moved < 0)
-        warmItems(items.left() - WARM_AHEAD, items.left(), items.left(), WARM_PIXELS);
+        warmItems(items.left() - WARM_AHEAD, items.left(), items.left(), budget);
+    aheadLeft_ = budget.pixels;
 }
 
-namespace {
-
-// Prepares a branch piece by piece (containers that only group their
-// children are walked), so that a large item's pictures can be made over
-// several updates; false once the pieces rasterised cover `pixels` (by
-// their boxes on the screen).
-bool warmBranch(const rt::DisplayObject& o, const rt::Matrix& parent, double& pixels) {
+// Pieces cost by their boxes on the screen.
+bool BaseFloor::warmBranch(const rt::DisplayObject& o, const rt::Matrix& parent, WarmBudget& budget) {
     if (!o.visible()) return true;
     auto& renderer = rt::Renderer::shared();
     const auto* c = dynamic_cast<const rt::Container*>(&o);
@@ -656,25 +732,27 @@ bool warmBranch(const rt::DisplayObject& o, const rt::Matrix& parent, double& pi
                        !o.scrollRect() && o.blendMode() == rt::BlendMode::Normal && o.alpha() == 1;
     const rt::Matrix m = o.matrix().then(parent);
     if (!group) {
-        if (pixels <= 0) return false;
+        if (budget.pixels <= 0) return false;
+        const rt::Rect box = m.transformRect(o.localBounds());
+        const double cost = std::max(1.0, box.width * box.height) * budget.cost;
+        if (budget.strict && budget.spent && cost > budget.pixels) return false;
         const uint64_t made = renderer.stats().rasterised;
         // Seen once, then made: the renderer keeps a picture from its second sighting.
         renderer.prepareObject(o, parent);
         renderer.prepareObject(o, parent);
         if (renderer.stats().rasterised != made) {
-            const rt::Rect box = m.transformRect(o.localBounds());
-            pixels -= std::max(1.0, box.width * box.height);
+            budget.pixels -= cost;
+            budget.spent = true;
         }
         return true;
     }
     for (const auto& child : c->children())
-        if (!warmBranch(*child, m, pixels)) return false;
+        if (!warmBranch(*child, m, budget)) return false;
     return true;
 }
 
-}  // namespace
 
-bool BaseFloor::warmItems(double left, double right, double from, double pixels) {
+bool BaseFloor::warmItems(double left, double right, double from, WarmBudget& budget) {
     struct Near {
         double distance;
         rt::DisplayObjectPtr view;
@@ -693,7 +771,7 @@ bool BaseFloor::warmItems(double left, double right, double from, double pixels)
     for (const auto& n : near) {
         // Culled items are off the display: placed as they will be in the layer.
         const rt::Matrix parent = n.view->parent() ? n.view->parent()->concatenatedMatrix() : layer;
-        if (!warmBranch(*n.view, parent, pixels)) return false;
+        if (!warmBranch(*n.view, parent, budget)) return false;
     }
     return true;
 }

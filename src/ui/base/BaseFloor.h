@@ -50,12 +50,34 @@ public:
     // stage but not seen (the game still hidden behind its opening fade).
     static constexpr int HIDDEN_PAINT_BITMAPS = 2;
     // The pictures of items within this many units ahead of a moving view
-    // are made before they come into view, nearest first, pieces of at most
-    // about this many screen pixels an update: what scrolls in is drawn from
-    // the renderer's cache from its first frame, and a fling spreads the
-    // rasterising.
+    // are made before they come into view, nearest first, within the
+    // update's budget below: what scrolls in is drawn from the renderer's
+    // cache from its first frame, and a fling spreads the rasterising.
     static constexpr double WARM_AHEAD = 960;
-    static constexpr double WARM_PIXELS = 250000;
+    // What an update of a floor on the screen does ahead, in pixels of work:
+    // item pictures first (their screen pixels count twice, as rasterising
+    // vector items costs about twice what painting strips does), then strips
+    // in bands of rows. The budget follows the view's speed: for each screen
+    // column the view moved, what a column of the strips and items costs with
+    // room to catch up, between a band's worth and a cap; so that a slow
+    // scroll paints a little every update rather than a strip at once, and
+    // one update of a fling never paints a whole strip and makes a large
+    // picture besides. A picture larger than what is left waits for the next
+    // update, where it comes first. An update without a move paints about a
+    // strip bitmap.
+    static constexpr double AHEAD_PIXELS_PER_COLUMN = 7000;
+    // Of that, strips at about the pace at which a moving view needs them
+    // (a column of each of three layers, and a quarter more).
+    static constexpr double STRIP_PIXELS_PER_COLUMN = 4000;
+    static constexpr double AHEAD_MIN_PIXELS = 130000;
+    static constexpr double AHEAD_PIXELS = 1200000;
+    static constexpr double AHEAD_REST_PIXELS = 640000;
+    static constexpr double PICTURE_COST = 2;
+    // A band is a whole strip for now: art drawn in smaller bands is seen
+    // by the renderer once a band, so its pieces get rasterised into the
+    // cache (memory, and pictures of items pushed out), and drawn without
+    // the cache some worlds' art costs several times as much.
+    static constexpr int STRIP_BAND_ROWS = 1080;
     // A floor on the stage but not seen makes the pictures of its screen's
     // items once the screen's strips are painted, this many pixels a frame
     // (in a frame of their own), then paints the strips beside, so that a
@@ -181,12 +203,34 @@ private:
     // Paints what the screen lacks, the item pictures and the strips beside
     // of a floor not seen, within this update's budget.
     void catchUp(double left, double right, const rt::Rect& items);
-    // Item pictures in the strip of item-layer x the view moves into.
-    void warmAhead(const rt::Rect& items);
+    // Item pictures in the strip of item-layer x the view moves into, after
+    // a move by `moved` (item-layer x).
+    void warmAhead(const rt::Rect& items, double moved);
+    // What pictures made ahead may still cost in this update. Strict: a
+    // picture that costs more than is left is made only while nothing else
+    // has been (else it waits); loose: pictures are made while any is left.
+    struct WarmBudget {
+        double pixels = 0;
+        double cost = 1;  // budget spent per screen pixel of a picture
+        bool strict = false;
+        bool spent = false;
+    };
     // Makes the pictures of the items that reach into item-layer x
-    // left..right, nearest to x `from` first, until the pieces made cover
-    // `pixels` screen pixels; true when none was left to make.
-    bool warmItems(double left, double right, double from, double pixels);
+    // left..right, nearest to x `from` first, within the budget; true when
+    // none was left to make.
+    bool warmItems(double left, double right, double from, WarmBudget& budget);
+    // Prepares a branch piece by piece (containers that only group their
+    // children are walked), so that a large item's pictures can be made over
+    // several updates; false once the budget stops it.
+    static bool warmBranch(const rt::DisplayObject& o, const rt::Matrix& parent, WarmBudget& budget);
+    // The strips within half a screen of the view, painted a band of rows at
+    // a time while the update's budget lasts (the band begun continues first).
+    void paintAhead(double left, double right);
+    // Paints rows from..to of a strip's bitmap from its art, as painting it
+    // whole does there.
+    void paintRows(const Strip& strip, const rt::DisplayObject& art, rt::BitmapData& data, int from, int to);
+    // Lets go of the strip bitmap painted in part, if it is one of these.
+    void dropBands(const Strip* strip);
     // Drawn: on the stage with every ancestor visible.
     bool isShown() const;
     // Paints what a hidden floor's screen still lacks, a few bitmaps a frame.
@@ -203,6 +247,19 @@ private:
     std::vector<rt::DisplayObjectPtr> bgArt_;
     std::vector<rt::DisplayObjectPtr> skyArt_;  // day, night
     std::vector<rt::BitmapDataPtr> spare_;
+    // The strip bitmap being painted in bands: its pixels until all its rows
+    // are painted, then they are shown.
+    struct Bands {
+        Strip* strip = nullptr;
+        const std::vector<rt::DisplayObjectPtr>* art = nullptr;  // its list's art
+        size_t index = 0;  // which of its bitmaps
+        rt::BitmapDataPtr data;
+        int rows = 0;  // painted from the top
+    };
+    Bands bands_;
+    rt::BitmapDataPtr bandPixels_;  // one band's pixels, drawn then copied in
+    double aheadLeft_ = 0;          // budget left in this update
+    double stripsLeft_ = 0;         // of which strips may still take this much
     rt::DisplayObjectPtr switcher_;
     double switcherLeft_ = 0;  // its art's left edge from its x
     int paintBudget_ = 0;  // bitmaps that may still be painted ahead in this update
