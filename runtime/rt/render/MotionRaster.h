@@ -58,6 +58,11 @@ public:
     // new raster is then made ahead, kMotionStepsShared steps above, so the
     // frames that follow find it.
     bool growing(const Graphics& g) const;
+    // Whether its 2x2 part changed within the last kSettleFrames frames, this
+    // one included (asked after moving() in the frame): moving, or just
+    // stopped with no exact raster made yet.
+    bool settling(const Graphics& g) const;
+    static constexpr uint64_t kSettleFrames = 8;
 
 private:
     struct Slot {
