@@ -1072,15 +1072,16 @@ struct Renderer::Impl {
         paintItems(cr, g, snapped, a, !info.finite);
     }
 
-    // Costly content larger than one raster, on the window's frames: kept as tiles
-    // on a grid fixed to its whole-pixel origin, so that the tiles serve
+    // Costly content larger than one raster, on the window's frames: kept as
+    // tiles on a grid fixed to its whole-pixel origin, so that the tiles serve
     // wherever it is moved by whole pixels and whatever part of the screen is
     // redrawn (a doll dragged over a house redraws other rectangles each
     // frame). A tile is made once the content has held its place and pose
     // since the previous frame, a few a frame; the rest is drawn as vectors
-    // meanwhile. Returns false when it is to be drawn as usual.
-    static constexpr int kTile = 512;
-    static constexpr int64_t kTilePixelsPerFrame = int64_t(kTile) * kTile;
+    // meanwhile. Tiles hold a small share of the cache of their own (what a
+    // doll's drag crosses). Returns false when it is to be drawn as usual.
+    static constexpr int kTile = 256;
+    static constexpr int64_t kTilePixelsPerFrame = 4 * int64_t(kTile) * kTile;
     int64_t tilePixelsNow = 0;
     uint64_t screenFrame = 0;
     struct Still {
@@ -1125,7 +1126,7 @@ struct Renderer::Impl {
                 for (int v : {i, j, tile.x0 - grid.ix, tile.y0 - grid.iy, tile.x1 - grid.ix, tile.y1 - grid.iy})
                     content.add(uint64_t(uint32_t(v)));
                 const RasterKey key{content.h, float(m.a), float(m.b), float(m.c), float(m.d),
-                                    uint8_t(grid.qx), uint8_t(grid.qy), alpha};
+                                    uint8_t(grid.qx | kTileOffset), uint8_t(grid.qy), alpha};
                 const RasterCache::Entry* e = raster.peek(key);
                 if (e && e->surface && ctx.pass != Pass::Band) {
                     bool created = false;
