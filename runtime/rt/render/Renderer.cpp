@@ -250,6 +250,7 @@ struct Renderer::Impl {
         bool smoothAll = false;
         bool screen = false;  // drawing the stage (not into bitmap data)
         bool frames = false;  // drawing the window's picture, frame after frame
+        IRect target;         // the whole target, in device pixels
         const BitmapData* replaced = nullptr;  // the target of a draw, shown as it was before
         const BitmapData* replacement = nullptr;
         int depth = 0;
@@ -1078,8 +1079,9 @@ struct Renderer::Impl {
     // redrawn (a doll dragged over a house redraws other rectangles each
     // frame). A tile is made once the content has held its place and pose
     // since the previous frame, a few a frame; the rest is drawn as vectors
-    // meanwhile. Tiles hold a small share of the cache of their own (what a
-    // doll's drag crosses). Returns false when it is to be drawn as usual.
+    // meanwhile. Tiles hold a small share of the cache of their own: content
+    // showing more than that is left to the vectors. Returns false when it is
+    // to be drawn as usual.
     static constexpr int kTile = 256;
     static constexpr int64_t kTilePixelsPerFrame = 4 * int64_t(kTile) * kTile;
     int64_t tilePixelsNow = 0;
@@ -1105,6 +1107,9 @@ struct Renderer::Impl {
     bool drawTiled(const Graphics& g, const DisplayObject& owner, const GraphicsInfo& info, const GridPlacement& grid,
                    const IRect& dev, double a, Ctx& ctx) {
         if (ctx.maskMode) return false;
+        // Tiles of more than the share holds would push each other out (a
+        // sky as large as the screen): drawn as vectors.
+        if (uint64_t(dev.meet(ctx.target).area()) * 4 > raster.tileShare()) return false;
         const Matrix& m = grid.matrix;
         const IRect shown = dev.meet(ctx.clip);
         if (shown.empty()) return true;
@@ -1456,6 +1461,7 @@ void Renderer::renderStageRects(const Stage& stage, BitmapData& target, const st
         base.clip = area;
         base.screen = true;
         base.frames = use == Drawing::Screen;
+        base.target = whole;
         Matrix identity;
         d.collectCover(stage, identity, base.clip, 0, &identity);
         d.render(target, base, [&](Impl::Ctx& ctx) {
