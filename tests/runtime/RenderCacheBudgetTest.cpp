@@ -5,6 +5,7 @@
 
 #include "rt/display/Container.h"
 #include "rt/display/Stage.h"
+#include "rt/render/RasterCache.h"
 #include "rt/render/Renderer.h"
 
 using namespace rt;
@@ -100,4 +101,31 @@ TEST(RenderCacheBudget, TrimmingKeepsTheMostRecentlyUsedAndTheBudget) {
     EXPECT_EQ(t.rasterised(), before + 1);
     t.renderer.trimCache(0);  // only the marks of pictures seen once are left
     EXPECT_LT(t.renderer.stats().cacheBytes, kRasterBytes);
+}
+
+// Tiles of large content hold a share of their own: many of them push out
+// older tiles, never the other pictures.
+TEST(RenderCacheBudget, TilesBeyondTheirShareEvictOnlyOlderTiles) {
+    RasterCache cache;
+    const size_t budget = 64 * 64 * 4 * 64;  // room for 64 rasters of 64x64
+    cache.setBudget(budget);
+    auto put = [&](uint64_t content, uint8_t qx) {
+        const RasterKey key{content, 1, 0, 0, 1, qx, 0, 0xFFFF};
+        bool created = false;
+        cache.touch(key, created);
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 64);
+        cache.store(key, s, 0, 0);
+        cairo_surface_destroy(s);
+        return key;
+    };
+    std::vector<RasterKey> pictures, tiles;
+    for (uint64_t i = 0; i < 8; ++i) pictures.push_back(put(100 + i, 0));
+    for (uint64_t i = 0; i < 40; ++i) tiles.push_back(put(1000 + i, kTileOffset));
+    for (const RasterKey& k : pictures) EXPECT_NE(cache.peek(k), nullptr);
+    size_t kept = 0;
+    for (const RasterKey& k : tiles) kept += cache.peek(k) != nullptr;
+    EXPECT_LE(kept * 64 * 64 * 4, budget / RasterCache::kTileShare + 64 * 64 * 4);
+    EXPECT_GE(kept, 1u);
+    EXPECT_NE(cache.peek(tiles.back()), nullptr);  // the newest stays
+    EXPECT_EQ(cache.peek(tiles.front()), nullptr);
 }

@@ -72,6 +72,11 @@ bool MotionTable::growing(const Graphics& g) const {
     return it != slots_.end() && it->second.grew;
 }
 
+bool MotionTable::settling(const Graphics& g) const {
+    auto it = slots_.find(&g);
+    return it != slots_.end() && it->second.changed > 0 && frame_ - it->second.changed < kSettleFrames;
+}
+
 void MotionTable::sweep() {
     for (auto it = slots_.begin(); it != slots_.end();) it = it->second.owner.expired() ? slots_.erase(it) : ++it;
     sweepAt_ = std::max<size_t>(1024, slots_.size() * 2);

@@ -15,7 +15,9 @@ namespace rt {
 // from a raster made at a nearby scale along its own axes, never below the
 // scale shown (a raster is only ever shrunk, by less than one step), then
 // turned and scaled the rest of the way with bilinear filtering. Once the
-// transform holds still, the exact path draws it again. Plain solid fills
+// transform holds still, the exact path draws it again (the renderer may
+// draw it from the raster it was last drawn from for a few frames more,
+// while the frame's share of new rasters is spent). Plain solid fills
 // are left to the vectors: they fill faster than a raster is turned
 // (GraphicsInfo::costly).
 
@@ -58,6 +60,11 @@ public:
     // new raster is then made ahead, kMotionStepsShared steps above, so the
     // frames that follow find it.
     bool growing(const Graphics& g) const;
+    // Whether its 2x2 part changed within the last kSettleFrames frames, this
+    // one included (asked after moving() in the frame): moving, or just
+    // stopped with no exact raster made yet.
+    bool settling(const Graphics& g) const;
+    static constexpr uint64_t kSettleFrames = 8;
 
 private:
     struct Slot {

@@ -177,7 +177,7 @@ void RasterCache::store(const RasterKey& key, cairo_surface_t* surface, int ox, 
     Entry& e = node->entry;
     if (e.pattern) {
         cairo_pattern_destroy(e.pattern);
-        if (inMotion(key)) motionBytes_ -= e.bytes;
+        if (inMotion(key) || isTile(key)) shareOf(key) -= e.bytes;
     }
     bytes_ -= e.bytes;
     e.pattern = cairo_pattern_create_for_surface(surface);
@@ -187,7 +187,7 @@ void RasterCache::store(const RasterKey& key, cairo_surface_t* surface, int ox, 
     e.bytes = size_t(cairo_image_surface_get_stride(surface)) * size_t(cairo_image_surface_get_height(surface)) +
               kPlaceholderBytes;
     bytes_ += e.bytes;
-    if (inMotion(key)) motionBytes_ += e.bytes;
+    if (inMotion(key) || isTile(key)) shareOf(key) += e.bytes;
     // The entry just stored is at the front and always survives this pass.
     evict();
 }
@@ -196,15 +196,17 @@ void RasterCache::drop(std::list<Node>& from) {
     Node& n = from.back();
     if (n.entry.pattern) cairo_pattern_destroy(n.entry.pattern);
     bytes_ -= n.entry.bytes;
-    if (inMotion(n.key)) motionBytes_ -= n.entry.bytes;
+    if (inMotion(n.key) || isTile(n.key)) shareOf(n.key) -= n.entry.bytes;
     map_.erase(n.key);
     from.pop_back();
 }
 
 void RasterCache::evict() {
     while (motionBytes_ > budget_ / kMotionShare && motion_.size() > 1) drop(motion_);
+    while (tileBytes_ > budget_ / kTileShare && tiles_.size() > 1) drop(tiles_);
     while (bytes_ > budget_ && lru_.size() > 1) drop(lru_);
     while (bytes_ > budget_ && motion_.size() > 1) drop(motion_);
+    while (bytes_ > budget_ && tiles_.size() > 1) drop(tiles_);
 }
 
 void RasterCache::erase(const RasterKey& key) {
@@ -214,7 +216,7 @@ void RasterCache::erase(const RasterKey& key) {
     bytes_ -= node->entry.bytes;
     if (node->entry.pattern) {
         cairo_pattern_destroy(node->entry.pattern);
-        if (inMotion(key)) motionBytes_ -= node->entry.bytes;
+        if (inMotion(key) || isTile(key)) shareOf(key) -= node->entry.bytes;
         listOf(key).erase(node);
     } else {
         seen_.erase(node);
@@ -229,17 +231,19 @@ void RasterCache::setBudget(size_t bytes) {
 
 void RasterCache::trimTo(size_t bytes) {
     while (bytes_ > bytes && !motion_.empty()) drop(motion_);
+    while (bytes_ > bytes && !tiles_.empty()) drop(tiles_);
     while (bytes_ > bytes && !lru_.empty()) drop(lru_);
 }
 
 void RasterCache::clear() {
-    for (auto* list : {&lru_, &motion_})
+    for (auto* list : {&lru_, &motion_, &tiles_})
         for (auto& n : *list)
             if (n.entry.pattern) cairo_pattern_destroy(n.entry.pattern);
     lru_.clear();
     motion_.clear();
+    tiles_.clear();
     seen_.clear();
-    motionBytes_ = 0;
+    motionBytes_ = tileBytes_ = 0;
     map_.clear();
     bytes_ = 0;
 }

@@ -64,6 +64,8 @@ struct RasterKey {
 // The offset of a raster placed anywhere through a further transform
 // (MotionRaster.h), never a grid offset.
 constexpr uint8_t kAnyOffset = 0xFF;
+// Marks the grid offset of a tile of content larger than one raster.
+constexpr uint8_t kTileOffset = 0x80;
 
 struct RasterKeyHash {
     size_t operator()(const RasterKey& k) const;
@@ -73,7 +75,8 @@ struct RasterKeyHash {
 // a placeholder; only a second sighting pays for a raster. Rasters placed
 // through a further transform (kAnyOffset: content in motion) are kept apart
 // and hold at most budget / kMotionShare bytes, so that what moves never
-// crowds out the pictures of what stands still.
+// crowds out the pictures of what stands still. Tiles of large content
+// (kTileOffset) are likewise kept apart within budget / kTileShare.
 class RasterCache {
 public:
     struct Entry {
@@ -98,6 +101,8 @@ public:
     static constexpr size_t kDefaultBudget = size_t(96) << 20;
     void setBudget(size_t bytes);
     static constexpr size_t kMotionShare = 16;  // motion rasters: at most budget / kMotionShare
+    static constexpr size_t kTileShare = 16;    // tiles: at most budget / kTileShare
+    size_t tileShare() const { return budget_ / kTileShare; }
     // Drops the raster or placeholder of key, if any.
     void erase(const RasterKey& key);
     void clear();
@@ -112,13 +117,15 @@ private:
     };
     void evict();
     static bool inMotion(const RasterKey& k) { return k.qx == kAnyOffset; }
-    std::list<Node>& listOf(const RasterKey& k) { return inMotion(k) ? motion_ : lru_; }
+    static bool isTile(const RasterKey& k) { return !inMotion(k) && (k.qx & kTileOffset); }
+    std::list<Node>& listOf(const RasterKey& k) { return inMotion(k) ? motion_ : isTile(k) ? tiles_ : lru_; }
+    size_t& shareOf(const RasterKey& k) { return inMotion(k) ? motionBytes_ : tileBytes_; }
     void drop(std::list<Node>& from);
     // Rasters, rasters of content in motion, and keys seen once (kept apart
     // and limited by count, so transforms that never repeat cannot crowd out
     // real rasters).
-    std::list<Node> lru_, motion_, seen_;
-    size_t motionBytes_ = 0;
+    std::list<Node> lru_, motion_, tiles_, seen_;
+    size_t motionBytes_ = 0, tileBytes_ = 0;
     std::unordered_map<RasterKey, std::list<Node>::iterator, RasterKeyHash> map_;
     size_t bytes_ = 0;
     size_t budget_ = kDefaultBudget;

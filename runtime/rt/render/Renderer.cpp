@@ -250,6 +250,7 @@ struct Renderer::Impl {
         bool smoothAll = false;
         bool screen = false;  // drawing the stage (not into bitmap data)
         bool frames = false;  // drawing the window's picture, frame after frame
+        IRect target;         // the whole target, in device pixels
         const BitmapData* replaced = nullptr;  // the target of a draw, shown as it was before
         const BitmapData* replacement = nullptr;
         int depth = 0;
@@ -263,11 +264,13 @@ struct Renderer::Impl {
     // once it is drawn, so the next frame draws them again (exactly, if they
     // hold still by then).
     std::vector<const DisplayObject*> resampledNow;
-    // Pixels of motion rasters made in this frame: beyond kMotionPixelsPerFrame
-    // the rest is drawn as vectors, so a frame where much starts moving at
-    // once (a scene zooming in, ten dolls lifted) costs no more than before.
+    // Pixels of rasters of costly pieces made in this frame on the screen
+    // (at a nearby scale for content in motion, or exact): beyond
+    // kMotionPixelsPerFrame the rest is drawn from a raster it was drawn from
+    // before, else as vectors, so a frame where much starts moving at once (a
+    // scene zooming in, ten dolls lifted or put down) stays short.
     int64_t motionPixelsNow = 0;
-    static constexpr int64_t kMotionPixelsPerFrame = 512 * 1024;
+    static constexpr int64_t kMotionPixelsPerFrame = 192 * 1024;
     // Larger pieces are filled faster as vectors than resampled: filtering
     // costs by the pixel, filling mostly by the edge.
     static constexpr int64_t kMaxMotionPiece = 128 * 1024;
@@ -1003,6 +1006,9 @@ struct Renderer::Impl {
                             (ctx.pass == Pass::Band ? motion.movingNow(g, owner.lifeToken())
                                                     : motion.moving(g, owner.lifeToken(), snapped)) &&
                             !isPureTranslation(snapped);
+        if (dev.area() > kMaxRasterPixels && ctx.frames && caching && info.costly &&
+            drawTiled(g, owner, info, grid, dev, a, ctx))
+            return;
         if (dev.area() > kMaxRasterPixels) {
             part = dev.meet(ctx.clip);
             HashMix mixer(content);
@@ -1018,18 +1024,47 @@ struct Renderer::Impl {
                           float(snapped.d), uint8_t(grid.qx),
                           uint8_t(grid.qy), info.singlePiece ? uint16_t(0xFFFF) : uint16_t(std::lround(a * 65534))};
             if (atOnce) parts[&owner].key = key;
-            // Seen before under this transform: worth a raster now.
-            const RasterCache::Entry* e =
-                rasterOf(key, part, ix, iy, snapped, ctx, atOnce, [&](cairo_t* rc, const Matrix& local, int, int) {
+            // On the window's frames, costly pieces make their rasters within
+            // the frame's share (ten dolls lifted at once would make them all
+            // in one frame), and are drawn meanwhile from a raster they were
+            // drawn from before: at a nearby scale while they move or have
+            // just stopped, at another offset once they hold their scale (a
+            // doll dragged about).
+            const bool budgeted = ctx.frames && caching && info.costly && dev.area() <= kMaxMotionPiece &&
+                                  ctx.pass != Pass::Band && !atOnce;
+            const bool settling = budgeted && motion.settling(g);
+            const double enlarge = settling ? kBorrowEnlarge : kCloseEnlarge;
+            const double shrink = settling ? kBorrowShrink : kCloseShrink;
+            const RasterCache::Entry* found = budgeted ? raster.peek(key) : nullptr;
+            const RasterCache::Entry* e = nullptr;
+            if (budgeted && found && !found->surface && motionPixelsNow + part.area() > kMotionPixelsPerFrame &&
+                drawBorrowed(g, owner, info, snapped, a, ctx, enlarge, shrink)) {
+                bool created = false;
+                raster.touch(key, created);  // still wanted later
+                ++stats.deferred;
+                resampledNow.push_back(&owner);
+                return;
+            } else {
+                if (budgeted && found && !found->surface) motionPixelsNow += part.area();
+                // Seen before under this transform: worth a raster now.
+                e = rasterOf(key, part, ix, iy, snapped, ctx, atOnce, [&](cairo_t* rc, const Matrix& local, int, int) {
                     paintItems(rc, g, local, info.singlePiece ? 1.0 : a, !info.finite);
                 });
+            }
             if (e && e->surface) {
+                if (ctx.frames && info.costly && dev.area() <= kMaxMotionPiece && ctx.pass != Pass::Band)
+                    remember(g, owner, key,
+                             Matrix(snapped).then(Matrix::translation(-(ix + e->ox), -(iy + e->oy))));
                 if (!cr) return;
                 paintRaster(*e, ix + e->ox, iy + e->oy, info.singlePiece ? a : 1.0, ctx);
                 return;
             }
-            if (moving && drawResampled(g, info, snapped, a, ctx)) {
+            if (moving && drawResampled(g, owner, info, snapped, a, ctx)) {
                 if (ctx.pass != Pass::Band) resampledNow.push_back(&owner);
+                return;
+            }
+            if (budgeted && drawBorrowed(g, owner, info, snapped, a, ctx, enlarge, shrink)) {
+                resampledNow.push_back(&owner);
                 return;
             }
         }
@@ -1038,11 +1073,164 @@ struct Renderer::Impl {
         paintItems(cr, g, snapped, a, !info.finite);
     }
 
+    // Costly content larger than one raster, on the window's frames: kept as
+    // tiles on a grid fixed to its whole-pixel origin, so that the tiles serve
+    // wherever it is moved by whole pixels and whatever part of the screen is
+    // redrawn (a doll dragged over a house redraws other rectangles each
+    // frame). A tile is made once the content has held its place and pose
+    // since the previous frame, a few a frame; the rest is drawn as vectors
+    // meanwhile. Tiles hold a small share of the cache of their own: content
+    // showing more than that is left to the vectors. Returns false when it is
+    // to be drawn as usual.
+    static constexpr int kTile = 256;
+    static constexpr int64_t kTilePixelsPerFrame = 4 * int64_t(kTile) * kTile;
+    int64_t tilePixelsNow = 0;
+    uint64_t screenFrame = 0;
+    struct Still {
+        std::weak_ptr<void> owner;
+        uint64_t pose = 0;
+        uint64_t since = 0;  // the screen frame it took this pose in
+    };
+    std::unordered_map<const DisplayObject*, Still> stills;
+
+    bool heldStill(const DisplayObject& o, uint64_t pose) {
+        auto it = stills.find(&o);
+        if (it != stills.end() && !it->second.owner.expired() && !it->second.owner.owner_before(o.lifeToken()) &&
+            !o.lifeToken().owner_before(it->second.owner) && it->second.pose == pose)
+            return it->second.since < screenFrame;
+        if (stills.size() > 4096)
+            for (auto p = stills.begin(); p != stills.end();) p = p->second.owner.expired() ? stills.erase(p) : std::next(p);
+        stills[&o] = {o.lifeToken(), pose, screenFrame};
+        return false;
+    }
+
+    bool drawTiled(const Graphics& g, const DisplayObject& owner, const GraphicsInfo& info, const GridPlacement& grid,
+                   const IRect& dev, double a, Ctx& ctx) {
+        if (ctx.maskMode) return false;
+        // Tiles of more than the share holds would push each other out (a
+        // sky as large as the screen): drawn as vectors.
+        if (uint64_t(dev.meet(ctx.target).area()) * 4 > raster.tileShare()) return false;
+        const Matrix& m = grid.matrix;
+        const IRect shown = dev.meet(ctx.clip);
+        if (shown.empty()) return true;
+        HashMix pose(info.hash);
+        for (double v : {m.a, m.b, m.c, m.d}) pose.add(v);
+        for (int v : {grid.ix, grid.iy, grid.qx, grid.qy}) pose.add(uint64_t(uint32_t(v)));
+        const bool still = ctx.pass != Pass::Band && heldStill(owner, pose.h);
+        auto index = [](int d) { return d >= 0 ? d / kTile : -((-d + kTile - 1) / kTile); };
+        const int i0 = index(shown.x0 - grid.ix), i1 = index(shown.x1 - 1 - grid.ix);
+        const int j0 = index(shown.y0 - grid.iy), j1 = index(shown.y1 - 1 - grid.iy);
+        const uint16_t alpha = info.singlePiece ? uint16_t(0xFFFF) : uint16_t(std::lround(a * 65534));
+        std::vector<IRect> missing;
+        for (int j = j0; j <= j1; ++j)
+            for (int i = i0; i <= i1; ++i) {
+                const IRect tile = dev.meet({grid.ix + i * kTile, grid.iy + j * kTile, grid.ix + (i + 1) * kTile,
+                                             grid.iy + (j + 1) * kTile});
+                if (tile.meet(ctx.clip).empty()) continue;
+                HashMix content(info.hash);
+                for (int v : {i, j, tile.x0 - grid.ix, tile.y0 - grid.iy, tile.x1 - grid.ix, tile.y1 - grid.iy})
+                    content.add(uint64_t(uint32_t(v)));
+                const RasterKey key{content.h, float(m.a), float(m.b), float(m.c), float(m.d),
+                                    uint8_t(grid.qx | kTileOffset), uint8_t(grid.qy), alpha};
+                const RasterCache::Entry* e = raster.peek(key);
+                if (e && e->surface && ctx.pass != Pass::Band) {
+                    bool created = false;
+                    e = &raster.touch(key, created);
+                    ++stats.cacheHits;
+                } else if ((!e || !e->surface) && still && tilePixelsNow + tile.area() <= kTilePixelsPerFrame) {
+                    tilePixelsNow += tile.area();
+                    e = rasterOf(key, tile, grid.ix, grid.iy, m, ctx, true, [&](cairo_t* rc, const Matrix& local, int, int) {
+                        paintItems(rc, g, local, info.singlePiece ? 1.0 : a, !info.finite);
+                    });
+                }
+                if (!e || !e->surface) {
+                    missing.push_back(tile.meet(ctx.clip));
+                    continue;
+                }
+                if (ctx.cr) paintRaster(*e, grid.ix + e->ox, grid.iy + e->oy, info.singlePiece ? a : 1.0, ctx);
+            }
+        if (missing.empty()) return true;
+        if (ctx.pass != Pass::Band) ++stats.direct;
+        if (!ctx.cr) return true;
+        cairo_t* cr = ctx.cr;
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        for (const IRect& r : missing) cairo_rectangle(cr, r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+        cairo_clip(cr);
+        paintItems(cr, g, m, a, !info.finite);
+        cairo_restore(cr);
+        return true;
+    }
+
+    // The raster each piece of costly content was last drawn from on the
+    // screen, and the matrix from its content to that raster's pixels.
+    struct Drawn {
+        std::weak_ptr<void> owner;
+        RasterKey key;
+        Matrix toRaster;
+    };
+    std::unordered_map<const Graphics*, Drawn> drawn;
+    size_t drawnSweepAt = 1024;
+
+    void remember(const Graphics& g, const DisplayObject& owner, const RasterKey& key, const Matrix& toRaster) {
+        Drawn& d = drawn[&g];
+        d.owner = owner.lifeToken();
+        d.key = key;
+        d.toRaster = toRaster;
+        if (drawn.size() >= drawnSweepAt) {
+            for (auto it = drawn.begin(); it != drawn.end();) it = it->second.owner.expired() ? drawn.erase(it) : std::next(it);
+            drawnSweepAt = std::max<size_t>(1024, drawn.size() * 2);
+        }
+    }
+
+    // A piece with no raster of its own under its transform yet: drawn from
+    // the raster it was last drawn from, turned, scaled and moved into place
+    // with filtering, when that stretches the raster by at most `enlarge` and
+    // shrinks it by at most `shrink` along any direction. Returns false when
+    // there is none such. While it moves or has just stopped, a quarter
+    // larger serves (the first frames of a lift, a tween of 0.2 s);
+    // otherwise only what a raster made at a nearby scale would give.
+    static constexpr double kBorrowEnlarge = 1.25, kBorrowShrink = 0.5;
+    static constexpr double kCloseEnlarge = 1.05, kCloseShrink = 0.7;
+    bool drawBorrowed(const Graphics& g, const DisplayObject& owner, const GraphicsInfo& info, const Matrix& m, double a,
+                      Ctx& ctx, double enlarge = kBorrowEnlarge, double shrink = kBorrowShrink) {
+        auto it = drawn.find(&g);
+        if (it == drawn.end()) return false;
+        const Drawn& d = it->second;
+        if (d.owner.expired() || d.owner.owner_before(owner.lifeToken()) || owner.lifeToken().owner_before(d.owner))
+            return false;
+        const uint16_t alpha = info.singlePiece ? uint16_t(0xFFFF) : uint16_t(std::lround(a * 65534));
+        if (d.key.alpha != alpha || !d.toRaster.invertible()) return false;
+        const RasterCache::Entry* e = raster.peek(d.key);
+        if (!e || !e->surface) return false;
+        const Matrix rest = d.toRaster.inverted().then(m);
+        const double sum = rest.a * rest.a + rest.b * rest.b + rest.c * rest.c + rest.d * rest.d;
+        const double det = std::fabs(rest.determinant());
+        const double root = std::sqrt(std::max(0.0, sum * sum - 4 * det * det));
+        const double largest = std::sqrt((sum + root) / 2), smallest = std::sqrt(std::max(0.0, (sum - root) / 2));
+        if (!(largest <= enlarge && smallest >= shrink)) return false;
+        bool created = false;
+        raster.touch(d.key, created);
+        ++stats.resampled;
+        if (!ctx.cr) return true;
+        cairo_t* cr = ctx.cr;
+        setMatrix(cr, rest);
+        cairo_set_source_surface(cr, e->surface, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        if (!info.singlePiece || a >= 1)
+            cairo_paint(cr);
+        else
+            cairo_paint_with_alpha(cr, a);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        return true;
+    }
+
     // Content under a 2x2 transform that keeps changing, with no raster of
     // its own there: drawn from a raster at a nearby scale along its own
     // axes (made at once; the steps are few), turned and scaled the rest of
     // the way. Returns false when it is to be drawn as vectors.
-    bool drawResampled(const Graphics& g, const GraphicsInfo& info, const Matrix& m, double a, Ctx& ctx) {
+    bool drawResampled(const Graphics& g, const DisplayObject& owner, const GraphicsInfo& info, const Matrix& m,
+                       double a, Ctx& ctx) {
         const uint16_t alpha = info.singlePiece ? uint16_t(0xFFFF) : uint16_t(std::lround(a * 65534));
         auto keyOf = [&](const MotionScale& ms) {
             return RasterKey{info.hash, float(ms.sx), 0, 0, float(ms.sy), kAnyOffset, kAnyOffset, alpha};
@@ -1063,12 +1251,15 @@ struct Renderer::Impl {
                 if (ctx.pass != Pass::Band) ++stats.cacheHits;
             }
         }
+        // Shrinking (a doll put down): the raster it was drawn from serves.
+        if (!e && ctx.pass != Pass::Band && drawBorrowed(g, owner, info, m, a, ctx, kCloseEnlarge, kCloseShrink))
+            return true;
         if (!e) {
             const Matrix scaled = Matrix::scaling(ms.sx, ms.sy);
             const IRect box = deviceBox(scaled, info.box, 2);
             if (box.empty() || box.area() > kMaxRasterPixels) return false;
             if (ctx.pass != Pass::Band) {
-                if (motionPixelsNow + box.area() > kMotionPixelsPerFrame) return false;
+                if (motionPixelsNow + box.area() > kMotionPixelsPerFrame) return ++stats.deferred, false;
                 motionPixelsNow += box.area();
             }
             e = rasterOf(keyOf(ms), box, 0, 0, scaled, ctx, true, [&](cairo_t* rc, const Matrix& local, int, int) {
@@ -1076,7 +1267,10 @@ struct Renderer::Impl {
             });
         }
         if (!e || !e->surface) return false;
-        if (ctx.pass != Pass::Band) ++stats.resampled;
+        if (ctx.pass != Pass::Band) {
+            ++stats.resampled;
+            remember(g, owner, keyOf(ms), Matrix::scaling(ms.sx, ms.sy).then(Matrix::translation(-e->ox, -e->oy)));
+        }
         if (!ctx.cr) return true;
         cairo_t* cr = ctx.cr;
         setMatrix(cr, ms.rest);
@@ -1257,6 +1451,8 @@ void Renderer::renderStageRects(const Stage& stage, BitmapData& target, const st
     d.collectMasks(stage);
     if (use == Drawing::Screen) d.motion.nextFrame();
     d.motionPixelsNow = 0;
+    d.tilePixelsNow = 0;
+    if (use == Drawing::Screen) ++d.screenFrame;
     const IRect whole{0, 0, target.width(), target.height()};
     for (const PixelRect& r : rects) {
         const IRect area = whole.meet({r.x0, r.y0, r.x1, r.y1});
@@ -1265,6 +1461,7 @@ void Renderer::renderStageRects(const Stage& stage, BitmapData& target, const st
         base.clip = area;
         base.screen = true;
         base.frames = use == Drawing::Screen;
+        base.target = whole;
         Matrix identity;
         d.collectCover(stage, identity, base.clip, 0, &identity);
         d.render(target, base, [&](Impl::Ctx& ctx) {

@@ -25,10 +25,14 @@ class Stage;
 // offset) and kept in a byte-bounded LRU cache; a shape seen for the first
 // time under a transform is drawn directly, or, on the screen while its
 // scale or rotation keeps changing, from a raster at a nearby scale turned
-// into place (MotionRaster.h). What is drawn through a pure translation lands on whole
-// device pixels (bitmaps and vector content alike, so a fling's fractional
-// scroll costs plain copies); vector content under any other transform snaps
-// to half a pixel, cached or not, so both paths give the same pixels.
+// into place (MotionRaster.h); on the screen, costly pieces make their rasters
+// within a share of pixels a frame and are drawn meanwhile from the raster
+// they were last drawn from, turned and scaled into place, and costly content
+// larger than one raster is kept as tiles once it holds still. What is
+// drawn through a pure translation lands on whole device pixels (bitmaps and
+// vector content alike, so a fling's fractional scroll costs plain copies);
+// vector content under any other transform snaps to half a pixel, cached or
+// not, so both paths give the same pixels.
 // A bitmap on whole pixels is painted in bands of rows: clear rows are left
 // out, opaque rows copied, and on the screen the rows that a later opaque
 // bitmap covers are not painted at all. A branch marked cacheAsBitmap keeps
@@ -94,6 +98,7 @@ public:
         uint64_t cacheHits = 0;   // pieces served from the cache
         uint64_t direct = 0;      // pieces drawn straight to the target
         uint64_t resampled = 0;   // pieces drawn from a raster at a nearby scale
+        uint64_t deferred = 0;    // rasters of moving content left for a later frame's share
         size_t cacheBytes = 0;
     };
     Stats stats() const;
