@@ -9,6 +9,7 @@
 #include "rt/display/Stage.h"
 #include "rt/render/Renderer.h"
 
+#include "../support/PixelDifference.h"
 #include "../support/ShapeFixtures.h"
 
 using namespace rt;
@@ -27,16 +28,6 @@ std::shared_ptr<Shape> light(double radius) {
     s->graphics().beginGradientFill(grad);
     s->graphics().drawCircle(0, 0, radius);
     return s;
-}
-
-int worstDifference(const BitmapData& a, const BitmapData& b) {
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            for (int shift : {0, 8, 16, 24})
-                worst = std::max(worst, std::abs(int((a.getPixel32(x, y) >> shift) & 0xFF) -
-                                                 int((b.getPixel32(x, y) >> shift) & 0xFF)));
-    return worst;
 }
 
 // Draws the stage with the cache on (three times, so rasters exist) and off.
@@ -72,21 +63,21 @@ TEST(RenderBranchCache, ABranchIsDrawnFromItsRasterUntilItChanges) {
     Renderer r;
     BitmapData a(80, 60), b(80, 60);
     drawBothWays(stage, r, a, b);
-    EXPECT_LE(worstDifference(a, b), 2);
+    EXPECT_LE(rt_test::worstDifference(a, b), 2);
     Renderer::Stats made = r.stats();
     EXPECT_GE(made.rasterised, 1u);
 
     // Moved by whole pixels: the same raster.
     branch->setX(branch->x() + 7);
     drawBothWays(stage, r, a, b);
-    EXPECT_LE(worstDifference(a, b), 2);
+    EXPECT_LE(rt_test::worstDifference(a, b), 2);
     EXPECT_EQ(r.stats().rasterised, made.rasterised);
     EXPECT_GT(r.stats().cacheHits, made.cacheHits);
 
     // A child changes: the picture follows.
     bar->setVisible(false);
     drawBothWays(stage, r, a, b);
-    EXPECT_LE(worstDifference(a, b), 2);
+    EXPECT_LE(rt_test::worstDifference(a, b), 2);
     EXPECT_GT(r.stats().rasterised, made.rasterised);
     EXPECT_EQ(a.getPixel32(20 + 10, 34 + 6), 0xFFFFFFFFu);
 }
@@ -110,7 +101,7 @@ TEST(RenderBranchCache, ACutVeilFollowsItsHolesAndLooksAsTheGroup) {
     Renderer r;
     BitmapData a(120, 80), b(120, 80);
     drawBothWays(stage, r, a, b);
-    EXPECT_LE(worstDifference(a, b), 1);
+    EXPECT_LE(rt_test::worstDifference(a, b), 1);
     Renderer::Stats made = r.stats();
 
     // Scrolling: the layer moves and the veil is kept over the screen.
@@ -118,7 +109,7 @@ TEST(RenderBranchCache, ACutVeilFollowsItsHolesAndLooksAsTheGroup) {
         layer->setX(x);
         veil->setX(-x);
         drawBothWays(stage, r, a, b);
-        EXPECT_LE(worstDifference(a, b), 1) << x;
+        EXPECT_LE(rt_test::worstDifference(a, b), 1) << x;
     }
     EXPECT_EQ(r.stats().rasterised, made.rasterised);
     EXPECT_GT(r.stats().cacheHits, made.cacheHits);
@@ -133,15 +124,15 @@ TEST(RenderBranchCache, ACutVeilFollowsItsHolesAndLooksAsTheGroup) {
     Renderer plain;
     plain.setCaching(false);
     plain.renderStage(stage, b);
-    EXPECT_LE(worstDifference(a, b), 1);
+    EXPECT_LE(rt_test::worstDifference(a, b), 1);
 
     // A hole closes and its light goes; a half-erasing hole lets half through.
     hole2->setVisible(false);
     drawBothWays(stage, r, a, b);
-    EXPECT_LE(worstDifference(a, b), 1);
+    EXPECT_LE(rt_test::worstDifference(a, b), 1);
     hole1->setAlpha(0.5);
     drawBothWays(stage, r, a, b);
-    EXPECT_LE(worstDifference(a, b), 1);
+    EXPECT_LE(rt_test::worstDifference(a, b), 1);
 }
 
 // A cached branch whose pose changes (a limb turns, the branch is scaled)
@@ -161,7 +152,7 @@ TEST(RenderBranchCache, ABranchKeepsTheRastersOfItsLatestPoseOnly) {
     Renderer r;
     BitmapData a(120, 90), b(120, 90);
     drawTwiceAndFresh(stage, r, a, b);
-    EXPECT_LE(worstDifference(a, b), 2);
+    EXPECT_LE(rt_test::worstDifference(a, b), 2);
     const Renderer::Stats first = r.stats();
     // Dragged on to another offset between pixels in the same pose: a raster
     // straight away, drawn from on that very frame.
@@ -176,13 +167,13 @@ TEST(RenderBranchCache, ABranchKeepsTheRastersOfItsLatestPoseOnly) {
     for (double turn : {10.0, 20.0, 30.0, 40.0, 50.0}) {
         arm->setRotation(turn);
         drawTwiceAndFresh(stage, r, a, b);
-        EXPECT_LE(worstDifference(a, b), 2) << turn;
+        EXPECT_LE(rt_test::worstDifference(a, b), 2) << turn;
         EXPECT_LT(r.stats().cacheBytes, twoOffsets * 2) << turn;
     }
     const uint64_t made = r.stats().rasterised;
     doll->setScale(1.0);
     drawTwiceAndFresh(stage, r, a, b);
-    EXPECT_LE(worstDifference(a, b), 2);
+    EXPECT_LE(rt_test::worstDifference(a, b), 2);
     EXPECT_GT(r.stats().rasterised, made);
     EXPECT_LT(r.stats().cacheBytes, twoOffsets * 2);
 }
@@ -203,7 +194,7 @@ TEST(RenderBranchCache, ALargePieceIsCachedByItsShownPartWhileThatHolds) {
     r.renderStage(stage, a);
     EXPECT_EQ(r.stats().rasterised, 0u);
     drawBothWays(stage, r, a, b);
-    EXPECT_LE(worstDifference(a, b), 1);
+    EXPECT_LE(rt_test::worstDifference(a, b), 1);
     const Renderer::Stats held = r.stats();
     EXPECT_EQ(held.rasterised, 2u);  // each rectangle's shown part
     EXPECT_GT(held.cacheHits, 0u);

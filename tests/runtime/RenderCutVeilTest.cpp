@@ -8,6 +8,7 @@
 #include "rt/display/Stage.h"
 #include "rt/render/Renderer.h"
 
+#include "../support/PixelDifference.h"
 #include "../support/ShapeFixtures.h"
 
 using namespace rt;
@@ -27,16 +28,6 @@ std::shared_ptr<Shape> light(double x, double y, double r) {
     s->setPosition(x, y);
     s->setBlendMode(BlendMode::Erase);
     return s;
-}
-
-int worstChannel(const BitmapData& a, const BitmapData& b) {
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            for (int shift : {0, 8, 16, 24})
-                worst = std::max(worst, std::abs(int((a.getPixel32(x, y) >> shift) & 0xFF) -
-                                                 int((b.getPixel32(x, y) >> shift) & 0xFF)));
-    return worst;
 }
 
 // A wide night over a scene: one veil, lights far apart and one across the
@@ -62,7 +53,7 @@ struct Night {
         BitmapData a(1400, 300), b(1400, 300);
         plain.renderStage(stage, a);
         cached.renderStage(stage, b);
-        return worstChannel(a, b);
+        return rt_test::worstDifference(a, b);
     }
 };
 

@@ -13,21 +13,9 @@
 #include "rt/frame/ScreenUpdate.h"
 #include "rt/render/Renderer.h"
 
+#include "../support/PixelDifference.h"
+
 using namespace rt;
-
-namespace {
-
-int worstDifference(const BitmapData& a, const BitmapData& b) {
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            for (int shift : {0, 8, 16, 24})
-                worst = std::max(worst, std::abs(int((a.getPixel32(x, y) >> shift) & 0xFF) -
-                                                 int((b.getPixel32(x, y) >> shift) & 0xFF)));
-    return worst;
-}
-
-}  // namespace
 
 TEST(RenderLargeTiles, ALargeShapeHeldStillIsDrawnFromTilesWhereverTheScreenChanges) {
     Stage stage(1400, 900);
@@ -67,5 +55,5 @@ TEST(RenderLargeTiles, ALargeShapeHeldStillIsDrawnFromTilesWhereverTheScreenChan
     // Within rounding of the house drawn whole as vectors.
     ref.setCaching(false);
     ref.renderStage(stage, whole);
-    EXPECT_LE(worstDifference(*update.screen(), whole), 2);
+    EXPECT_LE(rt_test::worstDifference(*update.screen(), whole), 2);
 }

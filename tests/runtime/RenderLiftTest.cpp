@@ -14,6 +14,8 @@
 #include "rt/display/Stage.h"
 #include "rt/render/Renderer.h"
 
+#include "../support/PixelDifference.h"
+
 using namespace rt;
 
 namespace {
@@ -29,25 +31,6 @@ std::shared_ptr<Shape> head(int look) {
     s->graphics().drawCircle(-15 + look * 0.5, -6, 6);
     s->graphics().drawCircle(15 + look * 0.5, -6, 6);
     return s;
-}
-
-struct Difference {
-    int worst = 0;
-    double mean = 0;  // per channel over the picture
-};
-
-Difference compare(const BitmapData& a, const BitmapData& b) {
-    Difference d;
-    long total = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            for (int shift : {0, 8, 16, 24}) {
-                int v = std::abs(int((a.getPixel32(x, y) >> shift) & 0xFF) - int((b.getPixel32(x, y) >> shift) & 0xFF));
-                d.worst = std::max(d.worst, v);
-                total += v;
-            }
-    d.mean = double(total) / (4.0 * a.width() * a.height());
-    return d;
 }
 
 }  // namespace
@@ -69,17 +52,17 @@ TEST(RenderLift, ManyPiecesLiftedAtOnceAreDrawnFromTheirRestingRastersAndExactly
         for (auto& h : heads) h->setScale(scale);
         r.renderStage(stage, screen, Renderer::Drawing::Screen);
         ref.renderStage(stage, vectors);
-        return compare(screen, vectors);
+        return rt_test::pixelDifference(screen, vectors);
     };
     for (int f = 0; f < 3; ++f) frame(1);  // at rest: their rasters are made
-    ASSERT_EQ(compare(screen, vectors).worst, 0);
+    ASSERT_EQ(rt_test::pixelDifference(screen, vectors).worst, 0);
 
     const std::vector<double> lift{1.075, 1.132, 1.172, 1.195, 1.2}, drop{1.125, 1.068, 1.028, 1.005, 1};
     for (const std::vector<double>& steps : {lift, drop}) {
         const Renderer::Stats before = r.stats();
         uint64_t made = before.rasterised;
         for (double scale : steps) {
-            const Difference d = frame(scale);
+            const rt_test::PixelDifference d = frame(scale);
             const Renderer::Stats now = r.stats();
             // The share of a frame holds a few of the twenty at most.
             EXPECT_LE(now.rasterised - made, 12u) << scale;
@@ -91,7 +74,7 @@ TEST(RenderLift, ManyPiecesLiftedAtOnceAreDrawnFromTheirRestingRastersAndExactly
         EXPECT_EQ(r.stats().direct, before.direct);
         EXPECT_GT(r.stats().resampled, before.resampled);
         // Held still, within a few frames every head is exact again.
-        Difference d;
+        rt_test::PixelDifference d;
         for (int f = 0; f < 12; ++f) d = frame(steps[4]);
         EXPECT_EQ(d.worst, 0);
     }

@@ -17,6 +17,8 @@
 #include "rt/render/MotionRaster.h"
 #include "rt/render/Renderer.h"
 
+#include "../support/PixelDifference.h"
+
 using namespace rt;
 
 namespace {
@@ -30,25 +32,6 @@ std::shared_ptr<Shape> arm() {
     s->graphics().beginFill(0xCC3300, 0.8);
     s->graphics().drawCircle(0, 36, 6);
     return s;
-}
-
-struct Difference {
-    int worst = 0;
-    double mean = 0;  // per channel over the picture
-};
-
-Difference compare(const BitmapData& a, const BitmapData& b) {
-    Difference d;
-    long total = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            for (int shift : {0, 8, 16, 24}) {
-                int v = std::abs(int((a.getPixel32(x, y) >> shift) & 0xFF) - int((b.getPixel32(x, y) >> shift) & 0xFF));
-                d.worst = std::max(d.worst, v);
-                total += v;
-            }
-    d.mean = double(total) / (4.0 * a.width() * a.height());
-    return d;
 }
 
 }  // namespace
@@ -116,7 +99,7 @@ TEST(RenderMotion, AShapeThatKeepsTurningOrGrowingIsDrawnFromAFewRastersAndExact
             c.pose(*s, f);
             r.renderStage(stage, screen, Renderer::Drawing::Screen);
             ref.renderStage(stage, vectors);
-            const Difference d = compare(screen, vectors);
+            const rt_test::PixelDifference d = rt_test::pixelDifference(screen, vectors);
             // The first frame, and the first change, are drawn as vectors.
             if (f < 2) {
                 EXPECT_EQ(d.worst, 0) << f;
@@ -134,7 +117,7 @@ TEST(RenderMotion, AShapeThatKeepsTurningOrGrowingIsDrawnFromAFewRastersAndExact
         // Still: the next frame draws the very pixels of the picture again.
         r.renderStage(stage, screen, Renderer::Drawing::Screen);
         ref.renderStage(stage, vectors);
-        EXPECT_EQ(compare(screen, vectors).worst, 0);
+        EXPECT_EQ(rt_test::pixelDifference(screen, vectors).worst, 0);
         EXPECT_EQ(r.stats().resampled, moved.resampled);
     }
 }
@@ -160,12 +143,12 @@ TEST(RenderMotion, TheScreenRedrawsAShapeOnceItStopsAndOtherPicturesAreExact) {
         EXPECT_EQ(r.stats().resampled, resampled) << f;
     }
     EXPECT_GT(r.stats().resampled, 0u);
-    EXPECT_GT(compare(*update.screen(), picture).worst, 0);
+    EXPECT_GT(rt_test::pixelDifference(*update.screen(), picture).worst, 0);
 
     // Nothing changes now: one more drawing, exact, then none.
     ScreenUpdate::Result settle = update.update(stage);
     EXPECT_TRUE(settle.drawn);
     EXPECT_FALSE(settle.whole);
-    EXPECT_EQ(compare(*update.screen(), picture).worst, 0);
+    EXPECT_EQ(rt_test::pixelDifference(*update.screen(), picture).worst, 0);
     EXPECT_FALSE(update.update(stage).drawn);
 }

@@ -1213,16 +1213,21 @@ struct Renderer::Impl {
         raster.touch(d.key, created);
         ++stats.resampled;
         if (!ctx.cr) return true;
-        cairo_t* cr = ctx.cr;
-        setMatrix(cr, rest);
-        cairo_set_source_surface(cr, e->surface, 0, 0);
+        paintTurned(ctx.cr, e->surface, 0, 0, rest, info, a);
+        return true;
+    }
+
+    // A raster turned and scaled into place through m, filtered.
+    static void paintTurned(cairo_t* cr, cairo_surface_t* s, double ox, double oy, const Matrix& m,
+                            const GraphicsInfo& info, double a) {
+        setMatrix(cr, m);
+        cairo_set_source_surface(cr, s, ox, oy);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
         if (!info.singlePiece || a >= 1)
             cairo_paint(cr);
         else
             cairo_paint_with_alpha(cr, a);
         cairo_set_source_rgb(cr, 0, 0, 0);
-        return true;
     }
 
     // Content under a 2x2 transform that keeps changing, with no raster of
@@ -1272,17 +1277,9 @@ struct Renderer::Impl {
             remember(g, owner, keyOf(ms), Matrix::scaling(ms.sx, ms.sy).then(Matrix::translation(-e->ox, -e->oy)));
         }
         if (!ctx.cr) return true;
-        cairo_t* cr = ctx.cr;
-        setMatrix(cr, ms.rest);
         cairo_surface_t* own = nullptr;
-        cairo_set_source_surface(cr, rasterSurface(e->surface, ctx, own), e->ox, e->oy);
+        paintTurned(ctx.cr, rasterSurface(e->surface, ctx, own), e->ox, e->oy, ms.rest, info, a);
         if (own) cairo_surface_destroy(own);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-        if (!info.singlePiece || a >= 1)
-            cairo_paint(cr);
-        else
-            cairo_paint_with_alpha(cr, a);
-        cairo_set_source_rgb(cr, 0, 0, 0);
         return true;
     }
 
