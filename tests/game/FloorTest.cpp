@@ -312,10 +312,10 @@ TEST_F(FloorTest, ReleasedItPaintsNothingUntilPreparedOrBackOnTheStage) {
     EXPECT_EQ(floor->liveStripCount(), 1);
 }
 
-TEST_F(FloorTest, AStripPaintedAheadInBandsHasThePixelsOfOnePaintedWhole) {
+TEST_F(FloorTest, AStripPaintedAheadHasThePixelsOfOnePaintedWhole) {
     FloorUnderTest::rows = {};
     auto floor = BaseFloor::make<FloorUnderTest>();
-    // Soft edges, a slanted line and a curve across the bands' seams.
+    // Soft edges, a slanted line and a curve.
     auto bg = std::dynamic_pointer_cast<rt::Shape>(floor->getChildByName("bg"));
     ASSERT_TRUE(bg);
     rt::Graphics& g = bg->graphics();
@@ -332,19 +332,19 @@ TEST_F(FloorTest, AStripPaintedAheadInBandsHasThePixelsOfOnePaintedWhole) {
     const BaseFloor::Strip& strip = floor->bgs[5];
     for (int i = 0; i < 12 && !strip.bitmaps[0]->bitmapData(); ++i) floor->update();
     ASSERT_TRUE(strip.bitmaps[0]->bitmapData());
-    auto banded = strip.bitmaps[0]->bitmapData()->clone();
+    auto ahead = strip.bitmaps[0]->bitmapData()->clone();
 
     floor->releasePixels();
     ASSERT_FALSE(strip.bitmaps[0]->bitmapData());
     floor->prepareView(strip.x + 30, strip.x + 31, 1, false);  // that strip alone, painted whole
     auto whole = strip.bitmaps[0]->bitmapData();
     ASSERT_TRUE(whole);
-    ASSERT_EQ(whole->width(), banded->width());
-    ASSERT_EQ(whole->height(), banded->height());
-    EXPECT_NE(whole->getPixel32(2650 + 400 - 2880, 216) >> 24, 0u);  // the ellipse crosses the first seam
+    ASSERT_EQ(whole->width(), ahead->width());
+    ASSERT_EQ(whole->height(), ahead->height());
+    EXPECT_NE(whole->getPixel32(2650 + 400 - 2880, 216) >> 24, 0u);  // the ellipse is painted
     int differ = 0;
     for (int y = 0; y < whole->height(); ++y)
-        for (int x = 0; x < whole->width(); ++x) differ += whole->getPixel32(x, y) != banded->getPixel32(x, y);
+        for (int x = 0; x < whole->width(); ++x) differ += whole->getPixel32(x, y) != ahead->getPixel32(x, y);
     EXPECT_EQ(differ, 0);
 }
 

@@ -2,17 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "controller/ScreenSolution.h"
 #include "log.h"
 #include "rt/registry/ClassRegistry.h"
-#include "rt/render/Renderer.h"
 #include "ui/ISceneItem.h"
 #include "ui/base/DayNight.h"
 #include "ui/base/DropSearch.h"
 #include "ui/base/IDropHandler.h"
 #include "ui/base/InteractiveObj.h"
+#include "ui/base/PicturePieces.h"
 #include "ui/disableShapes/DisableLine.h"
 #include "ui/disableShapes/DisableShape.h"
 #include "vo/Constant.h"
@@ -249,7 +248,6 @@ void BaseFloor::updateStrips(std::vector<Strip>& list, rt::Container* layer, dou
             continue;
         }
         if (overlaps(strip, left - ahead, right + ahead)) continue;
-        dropBands(&strip);
         if (strip.view->parent()) strip.view->parent()->removeChild(strip.view.get());
         for (auto& bmp : strip.bitmaps) {
             if (!bmp || !bmp->bitmapData()) continue;
@@ -273,9 +271,6 @@ bool BaseFloor::paintStrips(std::vector<Strip>& list, const std::vector<rt::Disp
     bool whole = true;
     for (auto& strip : list) {
         if (!overlaps(strip, left, right)) continue;
-        // The art's own origin is what counts, not where it stood on the floor.
-        const int w = static_cast<int>(std::ceil(strip.width));
-        const auto matrix = rt::Matrix::translation(-(strip.x - MARGIN), 0);
         for (size_t i = 0; i < strip.bitmaps.size() && i < sources.size(); ++i) {
             if (!strip.bitmaps[i] || !sources[i] || strip.bitmaps[i]->bitmapData()) continue;
             if (!atOnce && paintBudget_ <= 0) {
@@ -283,79 +278,43 @@ bool BaseFloor::paintStrips(std::vector<Strip>& list, const std::vector<rt::Disp
                 break;
             }
             if (!atOnce) --paintBudget_;
-            if (bands_.strip == &strip && bands_.index == i) {
-                // Begun in bands: the rest of its rows.
-                auto data = std::move(bands_.data);
-                paintRows(strip, *sources[i], *data, bands_.rows, data->height());
-                bands_ = {};
-                strip.bitmaps[i]->setBitmapData(data);
-                continue;
-            }
-            auto data = takeSpare(w, static_cast<int>(SCENE_HEIGHT));
-            data->draw(*sources[i], matrix, true);
-            strip.bitmaps[i]->setBitmapData(data);
+            paintBitmap(strip, *sources[i], i);
         }
     }
     return whole;
 }
 
-void BaseFloor::paintRows(const Strip& strip, const rt::DisplayObject& art, rt::BitmapData& data, int from, int to) {
-    if (to <= from) return;
-    const auto matrix = rt::Matrix::translation(-(strip.x - MARGIN), -from);
-    if (from == 0 && to == data.height()) {
-        data.draw(art, matrix, true);  // the whole strip: straight into its pixels
-        return;
-    }
-    const int w = data.width(), h = to - from;
-    if (!bandPixels_ || bandPixels_->width() != w || bandPixels_->height() != h)
-        bandPixels_ = std::make_shared<rt::BitmapData>(w, h, 0x00000000);
-    else
-        bandPixels_->fill(0x00000000);
-    // Moved up by whole rows, the art lands on the same pixels as when the
-    // strip is painted whole.
-    bandPixels_->draw(art, matrix, true);
-    std::memcpy(data.pixels() + size_t(from) * size_t(w), bandPixels_->pixels(), size_t(w) * size_t(h) * 4);
-    data.touch();
-}
-
-void BaseFloor::dropBands(const Strip* strip) {
-    if (!bands_.strip || bands_.strip != strip) return;
-    auto data = std::move(bands_.data);
-    bands_ = {};
-    keepSpare(data);
+void BaseFloor::paintBitmap(Strip& strip, const rt::DisplayObject& art, size_t index) {
+    // The art's own origin is what counts, not where it stood on the floor.
+    auto data = takeSpare(static_cast<int>(std::ceil(strip.width)), static_cast<int>(SCENE_HEIGHT));
+    data->draw(art, rt::Matrix::translation(-(strip.x - MARGIN), 0), true);
+    strip.bitmaps[index]->setBitmapData(data);
 }
 
 void BaseFloor::paintAhead(double left, double right) {
-    if (bands_.strip && !overlaps(*bands_.strip, left, right)) dropBands(bands_.strip);
     while (aheadLeft_ > 0 && stripsLeft_ > 0) {
-        if (!bands_.strip) {
-            // The next bitmap missing, in the order the screen's are painted.
-            for (auto [list, art] : {std::pair{&bgs, &bgArt_}, std::pair{&dayNightBlocks, &skyArt_}}) {
-                for (auto& strip : *list) {
-                    if (!overlaps(strip, left, right)) continue;
-                    for (size_t i = 0; i < strip.bitmaps.size() && i < art->size() && !bands_.strip; ++i) {
-                        if (!strip.bitmaps[i] || !(*art)[i] || strip.bitmaps[i]->bitmapData()) continue;
-                        const int w = static_cast<int>(std::ceil(strip.width));
-                        bands_ = {&strip, art, i, takeSpare(w, static_cast<int>(SCENE_HEIGHT)), 0};
-                    }
-                    if (bands_.strip) break;
+        // The next bitmap missing, in the order the screen's are painted.
+        Strip* next = nullptr;
+        const rt::DisplayObject* art = nullptr;
+        size_t index = 0;
+        for (auto [list, sources] : {std::pair{&bgs, &bgArt_}, std::pair{&dayNightBlocks, &skyArt_}}) {
+            for (auto& strip : *list) {
+                if (!overlaps(strip, left, right)) continue;
+                for (size_t i = 0; i < strip.bitmaps.size() && i < sources->size() && !next; ++i) {
+                    if (!strip.bitmaps[i] || !(*sources)[i] || strip.bitmaps[i]->bitmapData()) continue;
+                    next = &strip;
+                    art = (*sources)[i].get();
+                    index = i;
                 }
-                if (bands_.strip) break;
+                if (next) break;
             }
-            if (!bands_.strip) return;
+            if (next) break;
         }
-        rt::BitmapData& data = *bands_.data;
-        const int to = std::min(data.height(), bands_.rows + STRIP_BAND_ROWS);
-        paintRows(*bands_.strip, *(*bands_.art)[bands_.index], data, bands_.rows, to);
-        aheadLeft_ -= double(data.width()) * double(to - bands_.rows);
-        stripsLeft_ -= double(data.width()) * double(to - bands_.rows);
-        bands_.rows = to;
-        if (to < data.height()) continue;
-        auto done = std::move(bands_.data);
-        Strip* strip = bands_.strip;
-        const size_t index = bands_.index;
-        bands_ = {};
-        strip->bitmaps[index]->setBitmapData(done);
+        if (!next) return;
+        paintBitmap(*next, *art, index);
+        const double pixels = std::ceil(next->width) * SCENE_HEIGHT;
+        aheadLeft_ -= pixels;
+        stripsLeft_ -= pixels;
     }
 }
 
@@ -394,8 +353,6 @@ void BaseFloor::releasePixels() {
                 if (bmp) bmp->setBitmapData(nullptr);
         }
     }
-    bands_ = {};
-    bandPixels_.reset();
     spare_.clear();
     released_ = true;
 }
@@ -726,27 +683,19 @@ void BaseFloor::warmAhead(const rt::Rect& items, double moved) {
 // Pieces cost by their boxes on the screen.
 bool BaseFloor::warmBranch(const rt::DisplayObject& o, const rt::Matrix& parent, WarmBudget& budget) {
     if (!o.visible()) return true;
-    auto& renderer = rt::Renderer::shared();
-    const auto* c = dynamic_cast<const rt::Container*>(&o);
-    const bool group = c && c->numChildren() > 0 && c->graphics().empty() && !o.cacheAsBitmap() && !o.mask() &&
-                       !o.scrollRect() && o.blendMode() == rt::BlendMode::Normal && o.alpha() == 1;
     const rt::Matrix m = o.matrix().then(parent);
-    if (!group) {
+    if (!onlyGroups(o)) {
         if (budget.pixels <= 0) return false;
         const rt::Rect box = m.transformRect(o.localBounds());
         const double cost = std::max(1.0, box.width * box.height) * budget.cost;
         if (budget.strict && budget.spent && cost > budget.pixels) return false;
-        const uint64_t made = renderer.stats().rasterised;
-        // Seen once, then made: the renderer keeps a picture from its second sighting.
-        renderer.prepareObject(o, parent);
-        renderer.prepareObject(o, parent);
-        if (renderer.stats().rasterised != made) {
+        if (makePictures(o, parent)) {
             budget.pixels -= cost;
             budget.spent = true;
         }
         return true;
     }
-    for (const auto& child : c->children())
+    for (const auto& child : static_cast<const rt::Container&>(o).children())
         if (!warmBranch(*child, m, budget)) return false;
     return true;
 }

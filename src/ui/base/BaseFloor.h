@@ -56,13 +56,12 @@ public:
     static constexpr double WARM_AHEAD = 960;
     // What an update of a floor on the screen does ahead, in pixels of work:
     // item pictures first (their screen pixels count twice, as rasterising
-    // vector items costs about twice what painting strips does), then strips
-    // in bands of rows. The budget follows the view's speed: for each screen
-    // column the view moved, what a column of the strips and items costs with
-    // room to catch up, between a band's worth and a cap; so that a slow
-    // scroll paints a little every update rather than a strip at once, and
-    // one update of a fling never paints a whole strip and makes a large
-    // picture besides. A picture larger than what is left waits for the next
+    // vector items costs about twice what painting strips does), then strip
+    // bitmaps while budget is left. The budget follows the view's speed: for
+    // each screen column the view moved, what a column of the strips and
+    // items costs with room to catch up, between a floor and a cap; so that
+    // an update of a fling whose item pictures spent the budget paints no
+    // strip besides. A picture larger than what is left waits for the next
     // update, where it comes first. An update without a move paints about a
     // strip bitmap.
     static constexpr double AHEAD_PIXELS_PER_COLUMN = 7000;
@@ -73,11 +72,6 @@ public:
     static constexpr double AHEAD_PIXELS = 1200000;
     static constexpr double AHEAD_REST_PIXELS = 640000;
     static constexpr double PICTURE_COST = 2;
-    // A band is a whole strip for now: art drawn in smaller bands is seen
-    // by the renderer once a band, so its pieces get rasterised into the
-    // cache (memory, and pictures of items pushed out), and drawn without
-    // the cache some worlds' art costs several times as much.
-    static constexpr int STRIP_BAND_ROWS = 1080;
     // A floor on the stage but not seen makes the pictures of its screen's
     // items once the screen's strips are painted, this many pixels a frame
     // (in a frame of their own), then paints the strips beside, so that a
@@ -223,14 +217,13 @@ private:
     // children are walked), so that a large item's pictures can be made over
     // several updates; false once the budget stops it.
     static bool warmBranch(const rt::DisplayObject& o, const rt::Matrix& parent, WarmBudget& budget);
-    // The strips within half a screen of the view, painted a band of rows at
-    // a time while the update's budget lasts (the band begun continues first).
+    // The strips within half a screen of the view, one bitmap at a time
+    // while the update's budget lasts. Strips are painted whole: art drawn
+    // in bands of rows costs more in all (the renderer walks the whole art
+    // once a band and draws pieces across a seam once a band).
     void paintAhead(double left, double right);
-    // Paints rows from..to of a strip's bitmap from its art, as painting it
-    // whole does there.
-    void paintRows(const Strip& strip, const rt::DisplayObject& art, rt::BitmapData& data, int from, int to);
-    // Lets go of the strip bitmap painted in part, if it is one of these.
-    void dropBands(const Strip* strip);
+    // Paints one of a strip's bitmaps from its art.
+    void paintBitmap(Strip& strip, const rt::DisplayObject& art, size_t index);
     // Drawn: on the stage with every ancestor visible.
     bool isShown() const;
     // Paints what a hidden floor's screen still lacks, a few bitmaps a frame.
@@ -247,17 +240,6 @@ private:
     std::vector<rt::DisplayObjectPtr> bgArt_;
     std::vector<rt::DisplayObjectPtr> skyArt_;  // day, night
     std::vector<rt::BitmapDataPtr> spare_;
-    // The strip bitmap being painted in bands: its pixels until all its rows
-    // are painted, then they are shown.
-    struct Bands {
-        Strip* strip = nullptr;
-        const std::vector<rt::DisplayObjectPtr>* art = nullptr;  // its list's art
-        size_t index = 0;  // which of its bitmaps
-        rt::BitmapDataPtr data;
-        int rows = 0;  // painted from the top
-    };
-    Bands bands_;
-    rt::BitmapDataPtr bandPixels_;  // one band's pixels, drawn then copied in
     double aheadLeft_ = 0;          // budget left in this update
     double stripsLeft_ = 0;         // of which strips may still take this much
     rt::DisplayObjectPtr switcher_;

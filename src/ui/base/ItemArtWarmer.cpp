@@ -4,9 +4,9 @@
 
 #include "rt/display/Container.h"
 #include "rt/registry/ClassRegistry.h"
-#include "rt/render/Renderer.h"
 #include "rt/timeline/ArtCopy.h"
 #include "rt/timeline/MovieClip.h"
+#include "ui/base/PicturePieces.h"
 #include "vo/SceneItemInfo.h"
 
 namespace ui::base {
@@ -30,17 +30,12 @@ void ItemArtWarmer::reset() {
 
 bool ItemArtWarmer::step(const std::vector<vo::SceneItemRow>& rows, const rt::Matrix& items, const rt::Rect& screen,
                          double pixels) {
-    auto& renderer = rt::Renderer::shared();
     while (pixels > 0) {
         if (piece_ == pieces_.size() && !nextCopy(rows, items, screen)) return true;
         const Piece& p = pieces_[piece_++];
         const rt::Rect box = p.object->matrix().then(p.parent).transformRect(p.object->localBounds());
         if (!box.intersects(screen)) continue;  // drawn as it comes into view
-        const uint64_t made = renderer.stats().rasterised;
-        // Seen once, then made: the renderer keeps a picture from its second sighting.
-        renderer.prepareObject(*p.object, p.parent);
-        renderer.prepareObject(*p.object, p.parent);
-        if (renderer.stats().rasterised == made) continue;
+        if (!makePictures(*p.object, p.parent)) continue;
         const rt::Rect shown = box.intersection(screen);
         pixels -= std::max(1.0, shown.width * shown.height);
     }
@@ -72,17 +67,12 @@ bool ItemArtWarmer::nextCopy(const std::vector<vo::SceneItemRow>& rows, const rt
 
 void ItemArtWarmer::collect(const rt::DisplayObject& o, const rt::Matrix& parent) {
     if (!o.visible()) return;
-    // Containers that only group their children are walked, so a large item
-    // is made over several calls.
-    const auto* c = dynamic_cast<const rt::Container*>(&o);
-    const bool group = c && c->numChildren() > 0 && c->graphics().empty() && !o.cacheAsBitmap() && !o.mask() &&
-                       !o.scrollRect() && o.blendMode() == rt::BlendMode::Normal && o.alpha() == 1;
-    if (!group) {
+    if (!onlyGroups(o)) {
         pieces_.push_back({&o, parent});
         return;
     }
     const rt::Matrix m = o.matrix().then(parent);
-    for (const auto& child : c->children()) collect(*child, m);
+    for (const auto& child : static_cast<const rt::Container&>(o).children()) collect(*child, m);
 }
 
 }  // namespace ui::base
