@@ -21,6 +21,7 @@
 #include "rt/display/TextField.h"
 #include "rt/render/MotionRaster.h"
 #include "rt/render/OpaqueCover.h"
+#include "rt/render/PathWithin.h"
 #include "rt/render/PixelGrid.h"
 #include "rt/render/RasterCache.h"
 #include "rt/render/ScaledBitmaps.h"
@@ -135,15 +136,20 @@ bool itemFinite(const GraphicsItem& item) {
     return true;
 }
 
-// Draws every item of g through m, each piece at the given alpha.
-void paintItems(cairo_t* cr, const Graphics& g, const Matrix& m, double alpha, bool checkFinite) {
+// Draws every item of g through m, each piece at the given alpha; with
+// `within`, only the parts of paths that reach into that device box.
+void paintItems(cairo_t* cr, const Graphics& g, const Matrix& m, double alpha, bool checkFinite,
+                const Rect* within = nullptr) {
     setMatrix(cr, m);
     for (const auto& item : g.items()) {
         if (item.path.empty() || (!item.fill && !item.stroke)) continue;
         if (checkFinite && !itemFinite(item)) continue;
         cairo_new_path(cr);
-        appendCairoPath(cr, item.path);
         bool stroke = item.stroke && item.stroke->width > 0;
+        if (!within)
+            appendCairoPath(cr, item.path);
+        else if (!appendPathWithin(cr, item.path, m, *within, stroke ? strokeReach(m, item.stroke->width) : 1))
+            continue;
         if (item.fill) {
             setFillSource(cr, *item.fill, alpha);
             cairo_set_fill_rule(cr, item.evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
@@ -1070,7 +1076,13 @@ struct Renderer::Impl {
         }
         if (ctx.pass != Pass::Band) ++stats.direct;
         if (!cr) return;
-        paintItems(cr, g, snapped, a, !info.finite);
+        // Into bitmap data, of content reaching beyond the target (a strip
+        // cut from long art): only the parts of its paths that reach in.
+        const bool cut = !ctx.screen && (dev.x0 < ctx.clip.x0 || dev.y0 < ctx.clip.y0 || dev.x1 > ctx.clip.x1 ||
+                                         dev.y1 > ctx.clip.y1);
+        const Rect within{double(ctx.clip.x0), double(ctx.clip.y0), double(ctx.clip.x1 - ctx.clip.x0),
+                          double(ctx.clip.y1 - ctx.clip.y0)};
+        paintItems(cr, g, snapped, a, !info.finite, cut ? &within : nullptr);
     }
 
     // Costly content larger than one raster, on the window's frames: kept as
