@@ -348,6 +348,29 @@ TEST_F(FloorTest, AStripPaintedAheadHasThePixelsOfOnePaintedWhole) {
     EXPECT_EQ(differ, 0);
 }
 
+TEST_F(FloorTest, AtAFlingsSpeedAnUpdatePaintsOneStripBitmapAndStaysAhead) {
+    auto floor = addFloor({});
+    for (int i = 0; i < 12; ++i) floor->update();  // at rest: half a screen either side painted
+    auto slots = [&] {
+        std::vector<bool> live;
+        for (const auto* list : {&floor->bgs, &floor->dayNightBlocks})
+            for (const auto& strip : *list)
+                for (const auto& bmp : strip.bitmaps) live.push_back(bmp && bmp->bitmapData());
+        return live;
+    };
+    // Strips of the three layers meet at the same x: a bitmap of each comes due at once.
+    for (int i = 0; i < 30; ++i) {
+        const std::vector<bool> before = slots();
+        floor->setX(floor->x() - 166.7);
+        floor->update();
+        const std::vector<bool> after = slots();
+        int painted = 0;
+        for (size_t k = 0; k < after.size(); ++k) painted += after[k] && !before[k] ? 1 : 0;
+        // None painted at once for the screen: those ahead were ready.
+        EXPECT_LE(painted, 1) << "update " << i;
+    }
+}
+
 TEST_F(FloorTest, OnTheStageButUnseenItPaintsAFewBitmapsAFrameAfterItsSetUp) {
     auto cover = std::make_shared<rt::Sprite>();
     cover->setVisible(false);

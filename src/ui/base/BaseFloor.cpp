@@ -292,6 +292,7 @@ void BaseFloor::paintBitmap(Strip& strip, const rt::DisplayObject& art, size_t i
 }
 
 void BaseFloor::paintAhead(double left, double right) {
+    bool painted = false;
     while (aheadLeft_ > 0 && stripsLeft_ > 0) {
         // The next bitmap missing, in the order the screen's are painted.
         Strip* next = nullptr;
@@ -311,8 +312,13 @@ void BaseFloor::paintAhead(double left, double right) {
             if (next) break;
         }
         if (!next) return;
-        paintBitmap(*next, *art, index);
+        // A bitmap an update while budget is left; another only when it
+        // fits in what is left (the layers' strips meet at the same x, so
+        // three come due at once).
         const double pixels = std::ceil(next->width) * SCENE_HEIGHT;
+        if (painted && (pixels > aheadLeft_ || pixels > stripsLeft_)) return;
+        paintBitmap(*next, *art, index);
+        painted = true;
         aheadLeft_ -= pixels;
         stripsLeft_ -= pixels;
     }

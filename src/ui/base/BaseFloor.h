@@ -218,7 +218,8 @@ private:
     // several updates; false once the budget stops it.
     static bool warmBranch(const rt::DisplayObject& o, const rt::Matrix& parent, WarmBudget& budget);
     // The strips within half a screen of the view, one bitmap at a time
-    // while the update's budget lasts. Strips are painted whole: art drawn
+    // while the update's budget lasts, a second only within what is left
+    // (at a fling's top speed one bitmap an update keeps ahead). Strips are painted whole: art drawn
     // in bands of rows costs more in all (the renderer walks the whole art
     // once a band and draws pieces across a seam once a band).
     void paintAhead(double left, double right);
