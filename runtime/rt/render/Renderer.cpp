@@ -734,6 +734,7 @@ struct Renderer::Impl {
 
     void drawContent(const DisplayObject& o, const Matrix& m, double a, Ctx& ctx, bool branchCache = true) {
         if (branchCache && o.cacheAsBitmap() && drawCachedBranch(o, m, a, ctx)) return;
+        if (branchCache && drawFading(o, m, a, ctx)) return;
         if (auto* c = dynamic_cast<const Container*>(&o)) {
             drawGraphics(c->graphics(), o, m, a, ctx);
             for (const auto& ch : c->children()) drawObject(*ch, m, a, ctx);
@@ -835,6 +836,80 @@ struct Renderer::Impl {
         if (!ctx.cr) return true;
         if (dev.meet(ctx.clip).empty()) return true;
         paintRaster(*e, ix + e->ox, iy + e->oy, 1.0, ctx);
+        return true;
+    }
+
+    // On the window's frames, a branch whose alpha changes from frame to
+    // frame (a cover fading in or out, a night picture cross-fading) while
+    // what it holds stays the same is drawn from one raster of it at full
+    // alpha, painted at the frame's alpha: otherwise every frame is a new
+    // alpha, so a new picture of each piece, drawn as vectors. Overlapping
+    // pieces of the branch blend as one picture for those frames; the frame
+    // after the alpha holds still draws it exactly again. Returns false when
+    // it is to be drawn as usual.
+    struct Fade {
+        std::weak_ptr<void> owner;
+        double alpha = 0;
+        uint64_t hash = 0;
+        float a = 0, b = 0, c = 0, d = 0;
+        uint64_t frame = 0;  // the screen frame it was last drawn in
+        bool fading = false;
+    };
+    std::unordered_map<const DisplayObject*, Fade> fades;
+    int64_t fadePixelsNow = 0;
+    static constexpr int64_t kFadePixelsPerFrame = 512 * 1024;
+
+    bool drawFading(const DisplayObject& o, const Matrix& m, double a, Ctx& ctx) {
+        if (!ctx.frames || !caching || ctx.maskMode || ctx.pass == Pass::Band || a <= 0 || a >= 1) return false;
+        if (o.blendMode() != BlendMode::Normal || o.mask() || o.scrollRect()) return false;
+        if (std::fabs(m.tx) > 1e7 || std::fabs(m.ty) > 1e7) return false;
+        auto it = fades.find(&o);
+        const bool known = it != fades.end() && !it->second.owner.expired() &&
+                           !it->second.owner.owner_before(o.lifeToken()) && !o.lifeToken().owner_before(it->second.owner);
+        if (known && it->second.frame == screenFrame && !it->second.fading) return false;  // decided this frame
+        const uint64_t hash = branchHash(ctx, o);
+        const float ma = float(m.a), mb = float(m.b), mc = float(m.c), md = float(m.d);
+        if (!known || it->second.frame != screenFrame) {
+            // Fading: drawn last frame at another alpha, the same content
+            // under the same scale and rotation (a move is fine).
+            const bool fading = known && hash && it->second.frame + 1 == screenFrame && it->second.alpha != a &&
+                                it->second.hash == hash && it->second.a == ma && it->second.b == mb &&
+                                it->second.c == mc && it->second.d == md;
+            if (fades.size() > 4096)
+                for (auto f = fades.begin(); f != fades.end();) f = f->second.owner.expired() ? fades.erase(f) : std::next(f);
+            fades[&o] = {o.lifeToken(), a, hash, ma, mb, mc, md, screenFrame, fading};
+            if (!fading) return false;
+        }
+        Rect box = branchBox(ctx, o, false);
+        if (box.isEmpty() || !std::isfinite(box.x + box.y + box.width + box.height)) return false;
+        const GridPlacement grid = placeOnGrid(m);
+        const IRect dev = deviceBox(grid.matrix, box, 2);
+        if (dev.area() > kMaxRasterPixels) return false;
+        if (dev.meet(ctx.clip).empty()) return true;
+        HashMix mixer(hash);
+        mixer.add(uint64_t(0xFADE));
+        const RasterKey key{mixer.h, ma, mb, mc, md, uint8_t(grid.qx), uint8_t(grid.qy), 0xFFFF};
+        const RasterCache::Entry* found = raster.peek(key);
+        if (!found || !found->surface) {
+            if (fadePixelsNow + dev.area() > kFadePixelsPerFrame) return false;
+            fadePixelsNow += dev.area();
+        }
+        const RasterCache::Entry* e =
+            rasterOf(key, dev, grid.ix, grid.iy, grid.matrix, ctx, true, [&](cairo_t* rc, const Matrix& local, int w, int h) {
+                Ctx sub;
+                sub.cr = rc;
+                // The pieces come from their own rasters where they have
+                // them, and make none: they go into this raster only.
+                sub.pass = Pass::Band;
+                sub.text = &text;
+                sub.clip = {0, 0, w, h};
+                sub.smoothAll = ctx.smoothAll;
+                sub.depth = ctx.depth;
+                drawContent(o, local, 1.0, sub, false);
+            });
+        if (!e || !e->surface) return false;
+        resampledNow.push_back(&o);  // drawn exactly again once its alpha holds
+        if (ctx.cr) paintRaster(*e, grid.ix + e->ox, grid.iy + e->oy, a, ctx);
         return true;
     }
 
@@ -1449,6 +1524,7 @@ void Renderer::renderStageRects(const Stage& stage, BitmapData& target, const st
     if (use == Drawing::Screen) d.motion.nextFrame();
     d.motionPixelsNow = 0;
     d.tilePixelsNow = 0;
+    d.fadePixelsNow = 0;
     if (use == Drawing::Screen) ++d.screenFrame;
     const IRect whole{0, 0, target.width(), target.height()};
     for (const PixelRect& r : rects) {
