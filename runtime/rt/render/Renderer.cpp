@@ -504,6 +504,7 @@ struct Renderer::Impl {
     // reaches share one raster. Returns false when the layer is not of that
     // kind.
     static constexpr int kVeilTile = 512;
+    int newVeilTiles = -1;  // tiles a veil may make now; -1: all it needs
     bool drawCutVeil(const Container& c, const Matrix& layerMatrix, const IRect& reach, Ctx& ctx) {
         if (!caching || !c.graphics().empty()) return false;
         // On whole pixels: one picture serves a scroll at any speed, and the
@@ -585,7 +586,14 @@ struct Renderer::Impl {
             }
         // Made at once: drawing a tile costs what that part of one frame of
         // the group would, and it serves every later frame.
-        for (const Tile& t : tiles)
+        for (const Tile& t : tiles) {
+            if (newVeilTiles >= 0) {  // made ahead, a few at a time
+                const RasterCache::Entry* have = raster.peek(t.key);
+                if (!have || !have->surface) {
+                    if (newVeilTiles == 0) continue;
+                    --newVeilTiles;
+                }
+            }
             rasterOf(t.key, t.box, t.box.x0, t.box.y0, content, ctx, true,
                      [&](cairo_t* rc, const Matrix& local, int w, int hgt) {
                          for (const Flat& f : flats) {
@@ -604,6 +612,7 @@ struct Renderer::Impl {
                          for (const Hole* h : t.holes) drawObject(*h->o, local, 1.0, sub);
                          caching = true;
                      });
+        }
         // Every tile or none: a tile missing (a band worker makes none) leaves
         // the layer to be drawn as a group.
         std::vector<const RasterCache::Entry*> made;
@@ -623,6 +632,25 @@ struct Renderer::Impl {
             cairo_restore(cr);
         }
         return true;
+    }
+
+    // Without drawing: makes the tiles that a night veil over the clip is
+    // drawn from, at most maxTiles new ones. True when every one is made.
+    bool prepareCutVeil(const DisplayObject& o, const Matrix& content, int maxTiles, Ctx& ctx) {
+        auto* c = dynamic_cast<const Container*>(&o);
+        if (!c || o.blendMode() != BlendMode::Layer || o.mask()) return false;
+        const Rect box = branchBox(ctx, o, false);
+        if (!std::isfinite(box.x + box.y + box.width + box.height)) return false;
+        const IRect area = ctx.clip.meet(deviceBox(content, box, 1));
+        IRect reach;
+        if (area.empty()) return true;
+        if (!cutReach(ctx, *c, content, area, reach)) return false;
+        if (reach.empty()) return true;
+        ctx.clip = reach;
+        newVeilTiles = maxTiles;
+        const bool made = drawCutVeil(*c, content, reach, ctx);
+        newVeilTiles = -1;
+        return made;
     }
 
     void drawBlended(const DisplayObject& o, const Matrix& content, double a, BlendMode mode, const DisplayObject* mask,
@@ -1611,6 +1639,20 @@ void Renderer::prepareObject(const DisplayObject& object, const Matrix& parent) 
     constexpr int reach = 1 << 20;  // off the screen too
     ctx.clip = {-reach, -reach, reach, reach};
     d.drawObject(object, parent, 1.0, ctx);
+}
+
+bool Renderer::prepareLayer(const DisplayObject& layer, const Matrix& parent, const PixelRect& within, int maxTiles) {
+    if (!finiteMatrix(parent) || within.empty() || layer.alpha() < 1) return false;
+    const Matrix m = layer.matrix().then(parent);
+    if (!drawable(m)) return false;
+    Impl& d = *impl_;
+    d.masks.clear();
+    d.collectMasks(layer);
+    Impl::Ctx ctx;
+    ctx.pass = Impl::Pass::Prepare;
+    ctx.text = &d.text;
+    ctx.clip = {within.x0, within.y0, within.x1, within.y1};
+    return d.caching && d.prepareCutVeil(layer, m, maxTiles, ctx);
 }
 
 bool Renderer::writeStagePng(const Stage& stage, const std::string& path) {
