@@ -21,10 +21,12 @@ public:
     static constexpr double VEIL_ALPHA = 0.3;
     static constexpr double VEIL_HEIGHT = 1080;
     static constexpr double MARGIN = 400;  // the floors' left margin
-    // By day, once the screen has held still this many frames, the veil's
-    // picture over it is made ahead, this many tiles a frame, over at most
-    // PREPARE_FRAMES frames, so that the switch to night finds it made.
-    static constexpr int STILL_FRAMES = 2;
+    // By day, once the layer has held its place on the screen for this many
+    // frames (a second: not at every pause of a scroll, whose pictures would
+    // push each other out of the cache), the veil's picture over the screen
+    // is made ahead, this many tiles a frame, over at most PREPARE_FRAMES
+    // frames, so that the switch to night finds it made.
+    static constexpr int STILL_FRAMES = 24;
     static constexpr int PREPARE_TILES = 3;
     static constexpr int PREPARE_FRAMES = 8;
 
