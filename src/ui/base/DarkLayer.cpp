@@ -94,7 +94,7 @@ void DarkLayer::onFrame(rt::Event&) {
 
 void DarkLayer::onDayNight(core::DayNightData&) {
     setVisible(!core::DayNightListener::getInstance().isDay());
-    preparedAnew();
+    prepareAgain();
 }
 
 void DarkLayer::drawVeil() {
@@ -120,7 +120,7 @@ void DarkLayer::updateView() {
     }
     drawVeil();
     placeVeil();
-    preparedAnew();
+    prepareAgain();
 }
 
 void DarkLayer::update() {
@@ -140,7 +140,7 @@ bool DarkLayer::showHole(const std::string& name, bool visible) {
         return false;
     }
     hole->setVisible(visible);
-    preparedAnew();
+    prepareAgain();
     return true;
 }
 

@@ -57,8 +57,8 @@ private:
     void placeVeil();
     void onDayNight(core::DayNightData& data);
     void onFrame(rt::Event&);
-    // Where the veil's picture is to be made again (a move, a hole shown or hidden).
-    void preparedAnew() { prepareFrames_ = 0; }
+    // Its picture is to be made again (a hole shown or hidden, a resize, a switch).
+    void prepareAgain() { prepareFrames_ = 0; }
 
     std::shared_ptr<rt::Shape> nightShape_;
     bool dirty_ = false;
