@@ -259,3 +259,28 @@ TEST_F(NightLayerTest, OpenHolesClearTheVeil) {
 }
 
 }  // namespace
+
+TEST_F(NightLayerTest, ByDayItsVeilIsMadeAheadOnceTheScreenHoldsStill) {
+    auto dark = addLayer();
+    ASSERT_TRUE(dark->showHole("lamp1", true));
+    auto& renderer = rt::Renderer::shared();
+    frames(DarkLayer::STILL_FRAMES + DarkLayer::PREPARE_FRAMES + 1);
+    const uint64_t made = renderer.stats().rasterised;
+    EXPECT_GT(made, 0u);
+    // Still: nothing more to make.
+    frames(4);
+    EXPECT_EQ(renderer.stats().rasterised, made);
+
+    // Night falls: the veil is drawn from what was made.
+    flag().change();
+    ASSERT_TRUE(dark->visible());
+    rt::BitmapData night(1920, 1080);
+    renderer.renderStage(stage, night, rt::Renderer::Drawing::Screen);
+    EXPECT_EQ(renderer.stats().rasterised, made);
+    rt::Renderer fresh;
+    rt::BitmapData exact(1920, 1080);
+    fresh.renderStage(stage, exact);
+    EXPECT_EQ(night.getPixel32(int(kHole1X), int(kHoleY)), exact.getPixel32(int(kHole1X), int(kHoleY)));
+    EXPECT_EQ(night.getPixel32(900, 200), exact.getPixel32(900, 200));
+}
+

@@ -103,3 +103,27 @@ TEST(RenderCutVeil, AScrollAndALightSwitchedRedrawOnlyThePartsTheyReach) {
     r.renderStage(night.stage, out);
     EXPECT_EQ(r.stats().rasterised, moved + 1);
 }
+
+TEST(RenderCutVeil, AHiddenVeilMadeAheadAFewTilesAtATimeIsDrawnFromThemWhenShown) {
+    Night night;
+    night.layer->setVisible(false);
+    Renderer r;
+    const PixelRect screen{0, 0, 1400, 300};
+    int calls = 1;
+    while (!r.prepareLayer(*night.layer, Matrix(), screen, 1)) ASSERT_LT(++calls, 20);
+    EXPECT_GT(calls, 2);  // one new tile a call
+    const size_t made = r.stats().rasterised;
+    EXPECT_TRUE(r.prepareLayer(*night.layer, Matrix(), screen, 1));
+    EXPECT_EQ(r.stats().rasterised, made);
+
+    night.layer->setVisible(true);
+    BitmapData out(1400, 300);
+    r.renderStage(night.stage, out);
+    EXPECT_EQ(r.stats().rasterised, made);  // nothing new to make
+    EXPECT_LE(night.difference(r), 1);
+
+    // A layer that is not cut by its children has nothing to make.
+    Sprite plain;
+    plain.addChild(rt_test::rect(0, 0, 100, 100, 0x000000));
+    EXPECT_FALSE(r.prepareLayer(plain, Matrix(), screen, 4));
+}

@@ -510,6 +510,7 @@ struct Renderer::Impl {
     // reaches share one raster. Returns false when the layer is not of that
     // kind.
     static constexpr int kVeilTile = 512;
+    int newVeilTiles = -1;  // tiles a veil may make now; -1: all it needs
     bool drawCutVeil(const Container& c, const Matrix& layerMatrix, const IRect& reach, Ctx& ctx) {
         if (!caching || !c.graphics().empty()) return false;
         // On whole pixels: one picture serves a scroll at any speed, and the
@@ -591,7 +592,14 @@ struct Renderer::Impl {
             }
         // Made at once: drawing a tile costs what that part of one frame of
         // the group would, and it serves every later frame.
-        for (const Tile& t : tiles)
+        for (const Tile& t : tiles) {
+            if (newVeilTiles >= 0) {  // made ahead, a few at a time
+                const RasterCache::Entry* have = raster.peek(t.key);
+                if (!have || !have->surface) {
+                    if (newVeilTiles == 0) continue;
+                    --newVeilTiles;
+                }
+            }
             rasterOf(t.key, t.box, t.box.x0, t.box.y0, content, ctx, true,
                      [&](cairo_t* rc, const Matrix& local, int w, int hgt) {
                          for (const Flat& f : flats) {
@@ -610,6 +618,7 @@ struct Renderer::Impl {
                          for (const Hole* h : t.holes) drawObject(*h->o, local, 1.0, sub);
                          caching = true;
                      });
+        }
         // Every tile or none: a tile missing (a band worker makes none) leaves
         // the layer to be drawn as a group.
         std::vector<const RasterCache::Entry*> made;
@@ -629,6 +638,25 @@ struct Renderer::Impl {
             cairo_restore(cr);
         }
         return true;
+    }
+
+    // Without drawing: makes the tiles that a night veil over the clip is
+    // drawn from, at most maxTiles new ones. True when every one is made.
+    bool prepareCutVeil(const DisplayObject& o, const Matrix& content, int maxTiles, Ctx& ctx) {
+        auto* c = dynamic_cast<const Container*>(&o);
+        if (!c || o.blendMode() != BlendMode::Layer || o.mask()) return false;
+        const Rect box = branchBox(ctx, o, false);
+        if (!std::isfinite(box.x + box.y + box.width + box.height)) return false;
+        const IRect area = ctx.clip.meet(deviceBox(content, box, 1));
+        IRect reach;
+        if (area.empty()) return true;
+        if (!cutReach(ctx, *c, content, area, reach)) return false;
+        if (reach.empty()) return true;
+        ctx.clip = reach;
+        newVeilTiles = maxTiles;
+        const bool made = drawCutVeil(*c, content, reach, ctx);
+        newVeilTiles = -1;
+        return made;
     }
 
     void drawBlended(const DisplayObject& o, const Matrix& content, double a, BlendMode mode, const DisplayObject* mask,
@@ -740,6 +768,7 @@ struct Renderer::Impl {
 
     void drawContent(const DisplayObject& o, const Matrix& m, double a, Ctx& ctx, bool branchCache = true) {
         if (branchCache && o.cacheAsBitmap() && drawCachedBranch(o, m, a, ctx)) return;
+        if (branchCache && drawFading(o, m, a, ctx)) return;
         if (auto* c = dynamic_cast<const Container*>(&o)) {
             drawGraphics(c->graphics(), o, m, a, ctx);
             for (const auto& ch : c->children()) drawObject(*ch, m, a, ctx);
@@ -841,6 +870,80 @@ struct Renderer::Impl {
         if (!ctx.cr) return true;
         if (dev.meet(ctx.clip).empty()) return true;
         paintRaster(*e, ix + e->ox, iy + e->oy, 1.0, ctx);
+        return true;
+    }
+
+    // On the window's frames, a branch whose alpha changes from frame to
+    // frame (a cover fading in or out, a night picture cross-fading) while
+    // what it holds stays the same is drawn from one raster of it at full
+    // alpha, painted at the frame's alpha: otherwise every frame is a new
+    // alpha, so a new picture of each piece, drawn as vectors. Overlapping
+    // pieces of the branch blend as one picture for those frames; the frame
+    // after the alpha holds still draws it exactly again. Returns false when
+    // it is to be drawn as usual.
+    struct Fade {
+        std::weak_ptr<void> owner;
+        double alpha = 0;
+        uint64_t hash = 0;
+        float a = 0, b = 0, c = 0, d = 0;
+        uint64_t frame = 0;  // the screen frame it was last drawn in
+        bool fading = false;
+    };
+    std::unordered_map<const DisplayObject*, Fade> fades;
+    int64_t fadePixelsNow = 0;
+    static constexpr int64_t kFadePixelsPerFrame = 512 * 1024;
+
+    bool drawFading(const DisplayObject& o, const Matrix& m, double a, Ctx& ctx) {
+        if (!ctx.frames || !caching || ctx.maskMode || ctx.pass == Pass::Band || a <= 0 || a >= 1) return false;
+        if (o.blendMode() != BlendMode::Normal || o.mask() || o.scrollRect()) return false;
+        if (std::fabs(m.tx) > 1e7 || std::fabs(m.ty) > 1e7) return false;
+        auto it = fades.find(&o);
+        const bool known = it != fades.end() && !it->second.owner.expired() &&
+                           !it->second.owner.owner_before(o.lifeToken()) && !o.lifeToken().owner_before(it->second.owner);
+        if (known && it->second.frame == screenFrame && !it->second.fading) return false;  // decided this frame
+        const uint64_t hash = branchHash(ctx, o);
+        const float ma = float(m.a), mb = float(m.b), mc = float(m.c), md = float(m.d);
+        if (!known || it->second.frame != screenFrame) {
+            // Fading: drawn last frame at another alpha, the same content
+            // under the same scale and rotation (a move is fine).
+            const bool fading = known && hash && it->second.frame + 1 == screenFrame && it->second.alpha != a &&
+                                it->second.hash == hash && it->second.a == ma && it->second.b == mb &&
+                                it->second.c == mc && it->second.d == md;
+            if (fades.size() > 4096)
+                for (auto f = fades.begin(); f != fades.end();) f = f->second.owner.expired() ? fades.erase(f) : std::next(f);
+            fades[&o] = {o.lifeToken(), a, hash, ma, mb, mc, md, screenFrame, fading};
+            if (!fading) return false;
+        }
+        Rect box = branchBox(ctx, o, false);
+        if (box.isEmpty() || !std::isfinite(box.x + box.y + box.width + box.height)) return false;
+        const GridPlacement grid = placeOnGrid(m);
+        const IRect dev = deviceBox(grid.matrix, box, 2);
+        if (dev.area() > kMaxRasterPixels) return false;
+        if (dev.meet(ctx.clip).empty()) return true;
+        HashMix mixer(hash);
+        mixer.add(uint64_t(0xFADE));
+        const RasterKey key{mixer.h, ma, mb, mc, md, uint8_t(grid.qx), uint8_t(grid.qy), 0xFFFF};
+        const RasterCache::Entry* found = raster.peek(key);
+        if (!found || !found->surface) {
+            if (fadePixelsNow + dev.area() > kFadePixelsPerFrame) return false;
+            fadePixelsNow += dev.area();
+        }
+        const RasterCache::Entry* e =
+            rasterOf(key, dev, grid.ix, grid.iy, grid.matrix, ctx, true, [&](cairo_t* rc, const Matrix& local, int w, int h) {
+                Ctx sub;
+                sub.cr = rc;
+                // The pieces come from their own rasters where they have
+                // them, and make none: they go into this raster only.
+                sub.pass = Pass::Band;
+                sub.text = &text;
+                sub.clip = {0, 0, w, h};
+                sub.smoothAll = ctx.smoothAll;
+                sub.depth = ctx.depth;
+                drawContent(o, local, 1.0, sub, false);
+            });
+        if (!e || !e->surface) return false;
+        resampledNow.push_back(&o);  // drawn exactly again once its alpha holds
+        if (ctx.cr) paintRaster(*e, grid.ix + e->ox, grid.iy + e->oy, a, ctx);
         return true;
     }
 
@@ -1461,6 +1564,7 @@ void Renderer::renderStageRects(const Stage& stage, BitmapData& target, const st
     if (use == Drawing::Screen) d.motion.nextFrame();
     d.motionPixelsNow = 0;
     d.tilePixelsNow = 0;
+    d.fadePixelsNow = 0;
     if (use == Drawing::Screen) ++d.screenFrame;
     const IRect whole{0, 0, target.width(), target.height()};
     for (const PixelRect& r : rects) {
@@ -1547,6 +1651,20 @@ void Renderer::prepareObject(const DisplayObject& object, const Matrix& parent) 
     constexpr int reach = 1 << 20;  // off the screen too
     ctx.clip = {-reach, -reach, reach, reach};
     d.drawObject(object, parent, 1.0, ctx);
+}
+
+bool Renderer::prepareLayer(const DisplayObject& layer, const Matrix& parent, const PixelRect& within, int maxTiles) {
+    if (!finiteMatrix(parent) || within.empty() || layer.alpha() < 1) return false;
+    const Matrix m = layer.matrix().then(parent);
+    if (!drawable(m)) return false;
+    Impl& d = *impl_;
+    d.masks.clear();
+    d.collectMasks(layer);
+    Impl::Ctx ctx;
+    ctx.pass = Impl::Pass::Prepare;
+    ctx.text = &d.text;
+    ctx.clip = {within.x0, within.y0, within.x1, within.y1};
+    return d.caching && d.prepareCutVeil(layer, m, maxTiles, ctx);
 }
 
 bool Renderer::writeStagePng(const Stage& stage, const std::string& path) {

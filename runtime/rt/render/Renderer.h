@@ -77,6 +77,15 @@ public:
     // transform give or take whole pixels of translation.
     void prepareObject(const DisplayObject& object, const Matrix& parent);
 
+    // Draws nothing: makes up to maxTiles of the tiles that a layer group cut
+    // by its children (a night veil with its light holes) is drawn from
+    // within the rectangle (stage pixels), as if it were shown: a night layer
+    // hidden by day gets its picture ready for the switch. The layer stands
+    // under its parent's transform to stage pixels. Returns true when every
+    // tile is made, false while some are left or when the layer is not of
+    // that kind.
+    bool prepareLayer(const DisplayObject& layer, const Matrix& parent, const PixelRect& within, int maxTiles);
+
     // Renders the stage into a fresh bitmap of the stage's size and writes it.
     static bool writeStagePng(const Stage& stage, const std::string& path);
 

@@ -4,6 +4,8 @@
 #include "core/DayNightListener.h"
 #include "log.h"
 #include "rt/display/Container.h"
+#include "rt/display/Stage.h"
+#include "rt/render/Renderer.h"
 
 namespace ui::base {
 
@@ -61,10 +63,38 @@ void DarkLayer::setUp() {
     auto& flag = core::DayNightListener::getInstance();
     setVisible(!flag.isDay());
     flag.addListener(&DarkLayer::onDayNight, this);
+    addEventListener(rt::Event::ENTER_FRAME, this, &DarkLayer::onFrame);
+}
+
+void DarkLayer::onFrame(rt::Event&) {
+    // At night the veil is drawn; by day its picture is made ahead while the
+    // scene is shown and still (a light hole's soft glow is dear to fill).
+    if (visible() || !nightShape_) return;
+    rt::Stage* st = stage();
+    if (!st || !parent()) return;
+    for (const rt::DisplayObject* p = parent(); p; p = p->parent())
+        if (!p->visible()) return;
+    const rt::Matrix at = concatenatedMatrix();
+    if (!(at == heldAt_)) {
+        heldAt_ = at;
+        stillFrames_ = 0;
+        prepareFrames_ = 0;
+        return;
+    }
+    if (stillFrames_ < STILL_FRAMES) {
+        ++stillFrames_;
+        return;
+    }
+    if (prepareFrames_ >= PREPARE_FRAMES) return;
+    ++prepareFrames_;
+    const rt::PixelRect screen{0, 0, st->stageWidth(), st->stageHeight()};
+    if (rt::Renderer::shared().prepareLayer(*this, parent()->concatenatedMatrix(), screen, PREPARE_TILES))
+        prepareFrames_ = PREPARE_FRAMES;
 }
 
 void DarkLayer::onDayNight(core::DayNightData&) {
     setVisible(!core::DayNightListener::getInstance().isDay());
+    prepareAgain();
 }
 
 void DarkLayer::drawVeil() {
@@ -90,6 +120,7 @@ void DarkLayer::updateView() {
     }
     drawVeil();
     placeVeil();
+    prepareAgain();
 }
 
 void DarkLayer::update() {
@@ -109,6 +140,7 @@ bool DarkLayer::showHole(const std::string& name, bool visible) {
         return false;
     }
     hole->setVisible(visible);
+    prepareAgain();
     return true;
 }
 

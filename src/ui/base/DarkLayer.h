@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/DayNightData.h"
+#include "rt/core/Geometry.h"
 #include "rt/timeline/MovieClip.h"
 
 namespace rt {
@@ -20,6 +21,14 @@ public:
     static constexpr double VEIL_ALPHA = 0.3;
     static constexpr double VEIL_HEIGHT = 1080;
     static constexpr double MARGIN = 400;  // the floors' left margin
+    // By day, once the layer has held its place on the screen for this many
+    // frames (a second: not at every pause of a scroll, whose pictures would
+    // push each other out of the cache), the veil's picture over the screen
+    // is made ahead, this many tiles a frame, over at most PREPARE_FRAMES
+    // frames, so that the switch to night finds it made.
+    static constexpr int STILL_FRAMES = 24;
+    static constexpr int PREPARE_TILES = 3;
+    static constexpr int PREPARE_FRAMES = 8;
 
     // The base has no art of its own; scene layers pass their symbol, which names
     // the class in traces too.
@@ -47,10 +56,16 @@ private:
     void drawVeil();
     void placeVeil();
     void onDayNight(core::DayNightData& data);
+    void onFrame(rt::Event&);
+    // Its picture is to be made again (a hole shown or hidden, a resize, a switch).
+    void prepareAgain() { prepareFrames_ = 0; }
 
     std::shared_ptr<rt::Shape> nightShape_;
     bool dirty_ = false;
     bool setUpDone_ = false;
+    rt::Matrix heldAt_;     // the layer's transform to the stage in the last frame
+    int stillFrames_ = 0;   // frames it has held it
+    int prepareFrames_ = 0;  // frames spent making its picture there; PREPARE_FRAMES: done
 };
 
 }  // namespace ui::base
