@@ -1291,15 +1291,20 @@ struct Renderer::Impl {
     // in, turned and scaled into place, instead of piece by piece. Once it
     // holds still its pieces are drawn exactly again (it is marked changed
     // for that). Returns false when it is to be drawn as usual.
-    MotionTable branchMotion;
     struct BranchPose {
         std::weak_ptr<void> owner;
         uint64_t hash = 0;
-        Matrix last;       // the content matrix it was last drawn through
-        Matrix still;      // the last one it was drawn through twice running
+        Matrix last;   // the content matrix it was last drawn through
+        Matrix still;  // the last one it was drawn through in two frames running
         bool hasStill = false;
+        uint64_t seen = 0;                 // the screen frame it was last drawn in
+        uint64_t changed = 0, before = 0;  // the last two screen frames its 2x2 part changed in
+        bool moving = false;               // the decision of frame `seen`
+        uint64_t hashSeen = 0;             // the screen frame `hash` was taken in
+        bool held = false;                 // its pieces unchanged since the frame before, as of hashSeen
     };
     std::unordered_map<const DisplayObject*, BranchPose> branchPoses;
+    size_t branchSweepAt = 1024;
     // Pixels of such pictures made in one frame; beyond, the rest is drawn
     // piece by piece.
     int64_t branchPixelsNow = 0;
@@ -1325,6 +1330,13 @@ struct Renderer::Impl {
         return pieces >= 2 && costly;
     }
 
+    void sweepBranchPoses() {
+        if (branchPoses.size() < branchSweepAt) return;
+        for (auto p = branchPoses.begin(); p != branchPoses.end();)
+            p = p->second.owner.expired() ? branchPoses.erase(p) : std::next(p);
+        branchSweepAt = std::max<size_t>(1024, branchPoses.size() * 2);
+    }
+
     static bool same2x2(const Matrix& p, const Matrix& q) { return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d; }
 
     bool drawMovingBranch(const DisplayObject& o, const Matrix& m, double a, Ctx& ctx) {
@@ -1333,30 +1345,41 @@ struct Renderer::Impl {
         if (!c || c->children().empty()) return false;
         // Branches of one piece gain nothing.
         if (c->children().size() < 2) return false;
-        if (branchPoses.size() > 4096)
-            for (auto p = branchPoses.begin(); p != branchPoses.end();)
-                p = p->second.owner.expired() ? branchPoses.erase(p) : std::next(p);
         auto [it, inserted] = branchPoses.try_emplace(&o);
         BranchPose& pose = it->second;
-        const bool same = !inserted && !pose.owner.expired() && !pose.owner.owner_before(o.lifeToken()) &&
-                          !o.lifeToken().owner_before(pose.owner);
-        if (!same) pose = {o.lifeToken(), 0, m, m, false};
-        const bool moving = branchMotion.moving(c->graphics(), o.lifeToken(), m);
-        // Drawn twice running under one transform: its pieces have their
-        // rasters there. What is inside is only looked at once it moves.
-        if (same && !moving && same2x2(pose.last, m) && pose.last.tx == m.tx && pose.last.ty == m.ty) {
-            pose.still = m;
-            pose.hasStill = true;
-            pose.hash = 0;
+        if (inserted || pose.owner.expired() || pose.owner.owner_before(o.lifeToken()) ||
+            o.lifeToken().owner_before(pose.owner))
+            pose = {o.lifeToken(), 0, m, m, false, screenFrame, 0, 0, false, 0, false};
+        // Decided once a frame (a frame may be drawn in several rectangles).
+        if (pose.seen != screenFrame) {
+            const bool turned = !same2x2(pose.last, m);
+            if (turned) {
+                pose.before = pose.changed;
+                pose.changed = screenFrame;
+            }
+            pose.moving = pose.before > 0 && screenFrame - pose.before < kMotionFrames;
+            // Drawn in two frames running through one transform: its
+            // pieces have their rasters there. What is inside is only
+            // looked at once it moves.
+            if (!pose.moving && !turned && pose.last.tx == m.tx && pose.last.ty == m.ty) {
+                pose.still = m;
+                pose.hasStill = true;
+                pose.hash = 0;
+            }
+            pose.last = m;
+            pose.seen = screenFrame;
         }
-        pose.last = m;
-        if (!moving || !pose.hasStill || same2x2(pose.still, m)) return false;
-        // Nothing inside changed since it held still, or since the first
-        // frame of its motion (the first such frame is drawn as usual).
-        const uint64_t hash = branchHash(ctx, o);
-        const bool held = hash && pose.hash == hash;
-        pose.hash = hash;
-        if (!held) return false;
+        if (!pose.moving || !pose.hasStill || same2x2(pose.still, m)) return false;
+        // Nothing inside changed since the frame before (the first frame of
+        // a motion is drawn as usual).
+        if (pose.hashSeen != screenFrame) {
+            const uint64_t hash = branchHash(ctx, o);
+            pose.held = hash && pose.hash == hash;
+            pose.hash = hash;
+            pose.hashSeen = screenFrame;
+        }
+        if (!pose.held) return false;
+        const uint64_t hash = pose.hash;
         int pieces = 0;
         bool costly = false;
         if (!worthOnePicture(ctx, o, pieces, costly)) return false;
@@ -1583,10 +1606,11 @@ void Renderer::renderStageRects(const Stage& stage, BitmapData& target, const st
     Impl& d = *impl_;
     d.masks.clear();
     d.collectMasks(stage);
-    if (use == Drawing::Screen) d.motion.nextFrame(), d.branchMotion.nextFrame();
+    if (use == Drawing::Screen) d.motion.nextFrame();
     d.motionPixelsNow = 0;
     d.tilePixelsNow = 0;
     d.branchPixelsNow = 0;
+    d.sweepBranchPoses();
     if (use == Drawing::Screen) ++d.screenFrame;
     const IRect whole{0, 0, target.width(), target.height()};
     for (const PixelRect& r : rects) {
