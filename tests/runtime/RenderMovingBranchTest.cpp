@@ -71,12 +71,11 @@ TEST(RenderMovingBranch, ABranchScaledWithItsPiecesStillIsDrawnAsOnePictureAndEx
         const rt_test::PixelDifference d = s.frame(lift[k]);
         const Renderer::Stats now = s.r.stats();
         EXPECT_LE(d.mean, 2.0) << lift[k];
-        // From the third frame of the motion on: one picture a doll, made
-        // once, not four pieces each.
-        if (k >= 2) {
-            EXPECT_EQ(now.resampled - before.resampled, s.dolls.size()) << lift[k];
-            EXPECT_EQ(now.direct, before.direct) << lift[k];
-        }
+        // From the first frame of the motion on: one picture a doll, made
+        // once from the pieces' rasters, not four pieces each.
+        EXPECT_EQ(now.resampled - before.resampled, s.dolls.size()) << lift[k];
+        EXPECT_EQ(now.direct, before.direct) << lift[k];
+        EXPECT_EQ(now.rasterised - before.rasterised, k == 0 ? s.dolls.size() : 0u) << lift[k];
     }
     rt_test::PixelDifference d;
     for (int f = 0; f < 12; ++f) d = s.frame(1.2);

@@ -1301,7 +1301,8 @@ struct Renderer::Impl {
         uint64_t changed = 0, before = 0;  // the last two screen frames its 2x2 part changed in
         bool moving = false;               // the decision of frame `seen`
         uint64_t hashSeen = 0;             // the screen frame `hash` was taken in
-        bool held = false;                 // its pieces unchanged since the frame before, as of hashSeen
+        bool held = false;                 // whether it is drawn as one picture in frame hashSeen
+        bool unstable = false;             // what is inside changed during this motion
     };
     std::unordered_map<const DisplayObject*, BranchPose> branchPoses;
     size_t branchSweepAt = 1024;
@@ -1349,7 +1350,7 @@ struct Renderer::Impl {
         BranchPose& pose = it->second;
         if (inserted || pose.owner.expired() || pose.owner.owner_before(o.lifeToken()) ||
             o.lifeToken().owner_before(pose.owner))
-            pose = {o.lifeToken(), 0, m, m, false, screenFrame, 0, 0, false, 0, false};
+            pose = {o.lifeToken(), 0, m, m, false, screenFrame, 0, 0, false, 0, false, false};
         // Decided once a frame (a frame may be drawn in several rectangles).
         if (pose.seen != screenFrame) {
             const bool turned = !same2x2(pose.last, m);
@@ -1357,7 +1358,9 @@ struct Renderer::Impl {
                 pose.before = pose.changed;
                 pose.changed = screenFrame;
             }
-            pose.moving = pose.before > 0 && screenFrame - pose.before < kMotionFrames;
+            // From its first change on: a branch turned once is drawn
+            // exactly again in the next frame.
+            pose.moving = turned || (pose.before > 0 && screenFrame - pose.before < kMotionFrames);
             // Drawn in two frames running through one transform: its
             // pieces have their rasters there. What is inside is only
             // looked at once it moves.
@@ -1365,16 +1368,20 @@ struct Renderer::Impl {
                 pose.still = m;
                 pose.hasStill = true;
                 pose.hash = 0;
+                pose.unstable = false;
             }
             pose.last = m;
             pose.seen = screenFrame;
         }
         if (!pose.moving || !pose.hasStill || same2x2(pose.still, m)) return false;
-        // Nothing inside changed since the frame before (the first frame of
-        // a motion is drawn as usual).
+        // What is inside as in the frame before, or the first frame of the
+        // motion; once it changes while the branch moves (a doll swinging
+        // its limbs as it grows) its pieces are drawn as usual until it
+        // holds still again.
         if (pose.hashSeen != screenFrame) {
             const uint64_t hash = branchHash(ctx, o);
-            pose.held = hash && pose.hash == hash;
+            if (pose.hash && pose.hash != hash) pose.unstable = true;
+            pose.held = hash && !pose.unstable;
             pose.hash = hash;
             pose.hashSeen = screenFrame;
         }
