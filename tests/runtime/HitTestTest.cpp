@@ -252,6 +252,21 @@ TEST_F(HitScene, FlagsAndHitAreasCountAtOnce) {
     EXPECT_EQ(nameAt(stage, 470, 95), "maskHolder");  // no longer a mask
 }
 
+// Ten fingers test one tree many times a frame: a mask set or cleared
+// between two tests counts in the second.
+TEST(HitTest, AMaskSetBetweenHitTestsCountsAtOnce) {
+    Stage stage(200, 200);
+    auto under = box("under", 0, 0, 100, 100);
+    auto over = box("over", 0, 0, 100, 100);
+    stage.addChild(under);
+    stage.addChild(over);
+    EXPECT_EQ(nameAt(stage, 10, 10), "over");
+    under->setMask(over);  // over only lends its shape now
+    EXPECT_EQ(nameAt(stage, 10, 10), "under");
+    under->setMask(nullptr);
+    EXPECT_EQ(nameAt(stage, 10, 10), "over");
+}
+
 TEST(HitTest, MasksInsideMasksAndCycles) {
     Stage stage(200, 200);
     auto a = box("a", 0, 0, 100, 100);

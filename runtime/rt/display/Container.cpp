@@ -53,6 +53,7 @@ void Container::insertRaw(DisplayObjectPtr child, int index) {
     child->parent_ = this;
     DisplayObject* added = child.get();
     children_.insert(children_.begin() + index, std::move(child));
+    structureChanged();
     added->aboutToChange();
 }
 
@@ -103,6 +104,7 @@ DisplayObjectPtr Container::detach(DisplayObject* child, bool sendEvents) {
     }
     child->aboutToChange();
     children_.erase(it);
+    structureChanged();
     child->parent_ = nullptr;
     childDetached(child);
     return keep;

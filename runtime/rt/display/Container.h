@@ -47,7 +47,10 @@ public:
     bool mouseChildren() const { return mouseChildren_; }
     void setMouseChildren(bool v) { mouseChildren_ = v; }
     const DisplayObjectPtr& hitArea() const { return hitArea_; }
-    void setHitArea(DisplayObjectPtr area) { hitArea_ = std::move(area); }
+    void setHitArea(DisplayObjectPtr area) {
+        hitArea_ = std::move(area);
+        structureChanged();
+    }
 
     bool isInteractive() const override { return true; }
     Rect ownContentBounds() const override { return graphics_.bounds(); }

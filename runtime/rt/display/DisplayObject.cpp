@@ -23,6 +23,15 @@ double normaliseDegrees(double d) {
 uint64_t DisplayObject::changeCount() {
     return damage::count();
 }
+namespace {
+uint64_t structureChanges = 0;
+}
+uint64_t DisplayObject::structureCount() {
+    return structureChanges;
+}
+void DisplayObject::structureChanged() {
+    ++structureChanges;
+}
 void DisplayObject::markChanged() {
     damage::everything();
 }
@@ -33,6 +42,7 @@ void DisplayObject::aboutToChange() const {
 
 DisplayObject::DisplayObject() = default;
 DisplayObject::~DisplayObject() {
+    structureChanged();
     if (mask_) damage::maskUsers(-1);
 }
 
@@ -280,6 +290,7 @@ void DisplayObject::setMask(DisplayObjectPtr mask) {
     aboutToChange();
     damage::maskUsers((mask ? 1 : 0) - (mask_ ? 1 : 0));
     mask_ = std::move(mask);
+    structureChanged();
 }
 
 void DisplayObject::setBlendMode(BlendMode mode) {

@@ -116,6 +116,10 @@ public:
     static uint64_t changeCount();
     // A change whose place is unknown: the whole screen is drawn again.
     static void markChanged();
+    // Bumps whenever a child is added or removed anywhere, an object goes,
+    // or a mask or hit area is set: what hit tests look up beside the tree.
+    static uint64_t structureCount();
+    static void structureChanged();
     // Display classes call this just before writing what the object draws.
     void aboutToChange() const;
 

@@ -46,11 +46,29 @@ const DisplayObject* usableHitArea(const Container& c) {
     return h && !contains(h, &c) ? h : nullptr;
 }
 
+// The masks and hit areas of the stage last hit tested, kept while nothing
+// is added, removed or set (ten fingers moving test the same tree ten times
+// a frame; only places change).
+struct Helpers {
+    const Stage* stage = nullptr;
+    uint64_t structure = 0;
+    std::vector<const DisplayObject*> list;
+};
+Helpers& keptHelpers() {
+    static Helpers kept;
+    return kept;
+}
+
 class Walk {
 public:
-    Walk(Stage& stage, const Point& global) : global_(global) {
+    Walk(Stage& stage, const Point& global) : global_(global), helpers_(keptHelpers().list) {
+        Helpers& kept = keptHelpers();
+        if (kept.stage == &stage && kept.structure == DisplayObject::structureCount()) return;
+        helpers_.clear();
         collectHelpers(stage);
         std::sort(helpers_.begin(), helpers_.end());
+        kept.stage = &stage;
+        kept.structure = DisplayObject::structureCount();
     }
 
     DisplayObject* run(Stage& stage) {
@@ -175,7 +193,7 @@ private:
     }
 
     Point global_;
-    std::vector<const DisplayObject*> helpers_;
+    std::vector<const DisplayObject*>& helpers_;
     std::vector<Step> path_;
     int outerClosed_ = -1;  // index in path_ of the outermost container closed to its children
     DisplayObject* found_ = nullptr;

@@ -769,6 +769,7 @@ struct Renderer::Impl {
     void drawContent(const DisplayObject& o, const Matrix& m, double a, Ctx& ctx, bool branchCache = true) {
         if (branchCache && o.cacheAsBitmap() && drawCachedBranch(o, m, a, ctx)) return;
         if (branchCache && drawFading(o, m, a, ctx)) return;
+        if (branchCache && drawMovingBranch(o, m, a, ctx)) return;
         if (auto* c = dynamic_cast<const Container*>(&o)) {
             drawGraphics(c->graphics(), o, m, a, ctx);
             for (const auto& ch : c->children()) drawObject(*ch, m, a, ctx);
@@ -1398,6 +1399,172 @@ struct Renderer::Impl {
         return true;
     }
 
+    // A branch whose own scale or rotation keeps changing while nothing
+    // inside it changes (a doll lifted or put down with a scale tween): on
+    // the window's frames it is drawn from one picture of the whole branch,
+    // made from its pieces' rasters under the transform it last held still
+    // in, turned and scaled into place, instead of piece by piece. Once it
+    // holds still its pieces are drawn exactly again (it is marked changed
+    // for that). Returns false when it is to be drawn as usual.
+    struct BranchPose {
+        std::weak_ptr<void> owner;
+        uint64_t hash = 0;
+        Matrix last;   // the content matrix it was last drawn through
+        Matrix still;  // the last one it was drawn through in two frames running
+        bool hasStill = false;
+        uint64_t seen = 0;                 // the screen frame it was last drawn in
+        uint64_t changed = 0, before = 0;  // the last two screen frames its 2x2 part changed in
+        bool moving = false;               // the decision of frame `seen`
+        uint64_t hashSeen = 0;             // the screen frame `hash` was taken in
+        bool held = false;                 // whether it is drawn as one picture in frame hashSeen
+        bool unstable = false;             // what is inside changed during this motion
+    };
+    std::unordered_map<const DisplayObject*, BranchPose> branchPoses;
+    size_t branchSweepAt = 1024;
+    // Pixels of such pictures made in one frame; beyond, the rest is drawn
+    // piece by piece.
+    int64_t branchPixelsNow = 0;
+    static constexpr int64_t kBranchPixelsPerFrame = 1024 * 1024;
+
+    // Whether the branch holds at least two pieces, one of them costly.
+    bool worthOnePicture(const Ctx& ctx, const DisplayObject& o, int& pieces, bool& costly, int depth = 0) {
+        if (depth > kMaxDepth || pieces > 64) return true;
+        const Graphics* g = nullptr;
+        if (auto* c = dynamic_cast<const Container*>(&o)) {
+            g = &c->graphics();
+            for (const auto& ch : c->children())
+                if (ch->visible() && !masks.count(ch.get())) worthOnePicture(ctx, *ch, pieces, costly, depth + 1);
+        } else if (auto* s = dynamic_cast<const Shape*>(&o)) {
+            g = &s->graphics();
+        } else {
+            ++pieces;
+        }
+        if (g && !g->empty()) {
+            ++pieces;
+            costly = costly || info(ctx, *g, o).costly;
+        }
+        return pieces >= 2 && costly;
+    }
+
+    void sweepBranchPoses() {
+        if (branchPoses.size() < branchSweepAt) return;
+        for (auto p = branchPoses.begin(); p != branchPoses.end();)
+            p = p->second.owner.expired() ? branchPoses.erase(p) : std::next(p);
+        branchSweepAt = std::max<size_t>(1024, branchPoses.size() * 2);
+    }
+
+    static bool same2x2(const Matrix& p, const Matrix& q) { return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d; }
+
+    bool drawMovingBranch(const DisplayObject& o, const Matrix& m, double a, Ctx& ctx) {
+        if (!ctx.frames || !caching || ctx.pass != Pass::Direct || ctx.maskMode || !ctx.cr || a <= 0) return false;
+        auto* c = dynamic_cast<const Container*>(&o);
+        if (!c || c->children().empty()) return false;
+        // Branches of one piece gain nothing.
+        if (c->children().size() < 2) return false;
+        auto [it, inserted] = branchPoses.try_emplace(&o);
+        BranchPose& pose = it->second;
+        if (inserted || pose.owner.expired() || pose.owner.owner_before(o.lifeToken()) ||
+            o.lifeToken().owner_before(pose.owner))
+            pose = {o.lifeToken(), 0, m, m, false, screenFrame, 0, 0, false, 0, false, false};
+        // Decided once a frame (a frame may be drawn in several rectangles).
+        if (pose.seen != screenFrame) {
+            const bool turned = !same2x2(pose.last, m);
+            if (turned) {
+                pose.before = pose.changed;
+                pose.changed = screenFrame;
+            }
+            // From its first change on: a branch turned once is drawn
+            // exactly again in the next frame.
+            pose.moving = turned || (pose.before > 0 && screenFrame - pose.before < kMotionFrames);
+            // Drawn in two frames running through one transform: its
+            // pieces have their rasters there. What is inside is only
+            // looked at once it moves.
+            if (!pose.moving && !turned && pose.last.tx == m.tx && pose.last.ty == m.ty) {
+                pose.still = m;
+                pose.hasStill = true;
+                pose.hash = 0;
+                pose.unstable = false;
+            }
+            pose.last = m;
+            pose.seen = screenFrame;
+        }
+        if (!pose.moving || !pose.hasStill || same2x2(pose.still, m)) return false;
+        // What is inside as in the frame before, or the first frame of the
+        // motion; once it changes while the branch moves (a doll swinging
+        // its limbs as it grows) its pieces are drawn as usual until it
+        // holds still again.
+        if (pose.hashSeen != screenFrame) {
+            const uint64_t hash = branchHash(ctx, o);
+            if (pose.hash && pose.hash != hash) pose.unstable = true;
+            pose.held = hash && !pose.unstable;
+            pose.hash = hash;
+            pose.hashSeen = screenFrame;
+        }
+        if (!pose.held) return false;
+        const uint64_t hash = pose.hash;
+        int pieces = 0;
+        bool costly = false;
+        if (!worthOnePicture(ctx, o, pieces, costly)) return false;
+        const Rect box = branchBox(ctx, o, false);
+        if (box.isEmpty() || !std::isfinite(box.x + box.y + box.width + box.height)) return false;
+        if (std::fabs(pose.still.tx) > 1e7 || std::fabs(pose.still.ty) > 1e7) return false;
+        if (std::fabs(m.tx) > 1e7 || std::fabs(m.ty) > 1e7) return false;
+
+        // The picture is made on the grid its pieces were placed on then.
+        const GridPlacement grid = placeOnGrid(pose.still);
+        const Matrix& placed = grid.matrix;
+        const IRect dev = deviceBox(placed, box, 2);
+        if (dev.empty() || dev.area() > kMaxRasterPixels) return false;
+        const Matrix toRaster = Matrix(placed).then(Matrix::translation(-dev.x0, -dev.y0));
+        if (!toRaster.invertible()) return false;
+        const Matrix rest = toRaster.inverted().then(m);
+        const double sum = rest.a * rest.a + rest.b * rest.b + rest.c * rest.c + rest.d * rest.d;
+        const double det = std::fabs(rest.determinant());
+        const double root = std::sqrt(std::max(0.0, sum * sum - 4 * det * det));
+        const double largest = std::sqrt((sum + root) / 2), smallest = std::sqrt(std::max(0.0, (sum - root) / 2));
+        if (!(largest <= kBorrowEnlarge && smallest >= kBorrowShrink)) return false;
+        if (deviceBox(m, box, 0).meet(ctx.clip).empty()) return true;
+
+        HashMix salt(hash);
+        salt.add(uint64_t(0xB4A2C4u));
+        salt.add(uint64_t(grid.qx));
+        salt.add(uint64_t(grid.qy));
+        const RasterKey key{salt.h,          float(placed.a), float(placed.b),
+                            float(placed.c), float(placed.d), kAnyOffset,
+                            kAnyOffset,      uint16_t(std::lround(std::min(a, 1.0) * 65534))};
+        const RasterCache::Entry* e = raster.peek(key);
+        if (e && e->surface) {
+            bool created = false;
+            raster.touch(key, created);
+            ++stats.cacheHits;
+        } else {
+            if (branchPixelsNow + dev.area() > kBranchPixelsPerFrame) return false;
+            branchPixelsNow += dev.area();
+            e = rasterOf(key, dev, dev.x0, dev.y0, placed, ctx, true, [&](cairo_t* rc, const Matrix& local, int w, int h) {
+                Ctx sub;
+                sub.cr = rc;
+                // Its pieces from their own rasters (or as vectors where
+                // they have none); none is made: they go into this one only.
+                sub.pass = Pass::Band;
+                sub.text = &text;
+                sub.clip = {0, 0, w, h};
+                sub.smoothAll = ctx.smoothAll;
+                sub.depth = ctx.depth;
+                drawContent(o, local, a, sub, false);
+            });
+        }
+        if (!e || !e->surface) return false;
+        ++stats.resampled;
+        resampledNow.push_back(&o);
+        cairo_t* cr = ctx.cr;
+        setMatrix(cr, rest);
+        cairo_set_source_surface(cr, e->surface, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        cairo_paint(cr);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        return true;
+    }
+
     void drawBitmap(const Bitmap& b, const Matrix& placed, double a, Ctx& ctx) {
         const BitmapData* data = b.bitmapData().get();
         if (!data) return;
@@ -1565,6 +1732,8 @@ void Renderer::renderStageRects(const Stage& stage, BitmapData& target, const st
     d.motionPixelsNow = 0;
     d.tilePixelsNow = 0;
     d.fadePixelsNow = 0;
+    d.branchPixelsNow = 0;
+    d.sweepBranchPoses();
     if (use == Drawing::Screen) ++d.screenFrame;
     const IRect whole{0, 0, target.width(), target.height()};
     for (const PixelRect& r : rects) {
