@@ -173,6 +173,20 @@ TEST_F(Compositing, MaskLimitsDrawingToItsFillsAndIsNotDrawn) {
     EXPECT_EQ(at(17, 10), 0xFFFF0000u);
 }
 
+TEST_F(Compositing, AMaskSetAfterFramesWithoutAnyTakesEffectAtOnce) {
+    auto content = rect(0, 0, 20, 20, 0xFF0000);
+    auto mask = rect(5, 0, 10, 20, 0x0000FF);
+    stage.addChild(content);
+    stage.addChild(mask);
+    EXPECT_EQ(at(10, 10), 0xFF0000FFu);  // not a mask yet: drawn
+    content->setMask(mask);
+    EXPECT_EQ(at(10, 10), 0xFFFF0000u);
+    EXPECT_EQ(at(2, 10), 0xFFFFFFFFu);
+    content->setMask(nullptr);
+    EXPECT_EQ(at(10, 10), 0xFF0000FFu);
+    EXPECT_EQ(at(2, 10), 0xFFFF0000u);
+}
+
 TEST_F(Compositing, BadNumbersNeverBreakTheFrame) {
     // A transform that overflows to infinity, a path with NaN, a scale of 0.
     auto outer = std::make_shared<Sprite>();

@@ -310,6 +310,10 @@ void maskUsers(int delta) {
     state().masks += delta;
 }
 
+bool anyMaskUsers() {
+    return state().masks > 0;
+}
+
 Region take(const Stage& stage) {
     State& s = state();
     Region r;

@@ -36,6 +36,8 @@ uint64_t count();
 // An object gained or lost a mask; while any object has one, changes off the
 // stage may show through it.
 void maskUsers(int delta);
+// Whether any object has a mask now.
+bool anyMaskUsers();
 
 struct Region {
     bool whole = false;

@@ -307,6 +307,14 @@ struct Renderer::Impl {
     // One key per object and kind of report.
     static const void* traceKey(const DisplayObject& o, int kind) { return reinterpret_cast<const char*>(&o) + kind; }
 
+    // The objects serving as masks in the branch. Without any object that has
+    // a mask there is nothing to find, and the walk of the whole tree each
+    // frame is left out.
+    void findMasks(const DisplayObject& root) {
+        masks.clear();
+        if (damage::anyMaskUsers()) collectMasks(root);
+    }
+
     void collectMasks(const DisplayObject& o) {
         if (o.mask()) masks.insert(o.mask().get());
         if (auto* c = dynamic_cast<const Container*>(&o))
@@ -1726,8 +1734,7 @@ void Renderer::renderStage(const Stage& stage, BitmapData& target, Drawing use) 
 void Renderer::renderStageRects(const Stage& stage, BitmapData& target, const std::vector<PixelRect>& rects,
                                 Drawing use) {
     Impl& d = *impl_;
-    d.masks.clear();
-    d.collectMasks(stage);
+    d.findMasks(stage);
     if (use == Drawing::Screen) d.motion.nextFrame();
     d.motionPixelsNow = 0;
     d.tilePixelsNow = 0;
@@ -1797,8 +1804,7 @@ void Renderer::renderBranch(const DisplayObject& source, const Matrix& matrix, B
     if (!drawable(matrix)) return;
     // A branch that shows the target sees it as it was before this draw.
     BitmapDataPtr before = Impl::shows(source, &target) ? target.clone() : nullptr;
-    impl_->masks.clear();
-    impl_->collectMasks(*source.root());
+    impl_->findMasks(*source.root());
     Impl::Ctx base;
     base.clip = {0, 0, target.width(), target.height()};
     base.smoothAll = smoothing;
@@ -1812,8 +1818,7 @@ void Renderer::prepareObject(const DisplayObject& object, const Matrix& parent) 
     if (!finiteMatrix(parent)) return;
     Impl& d = *impl_;
     // The masks its own objects use; the tree beyond is not walked.
-    d.masks.clear();
-    d.collectMasks(object);
+    d.findMasks(object);
     Impl::Ctx ctx;
     ctx.pass = Impl::Pass::Prepare;
     ctx.text = &d.text;
