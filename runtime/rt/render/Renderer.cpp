@@ -1832,8 +1832,7 @@ bool Renderer::prepareLayer(const DisplayObject& layer, const Matrix& parent, co
     const Matrix m = layer.matrix().then(parent);
     if (!drawable(m)) return false;
     Impl& d = *impl_;
-    d.masks.clear();
-    d.collectMasks(layer);
+    d.findMasks(layer);
     Impl::Ctx ctx;
     ctx.pass = Impl::Pass::Prepare;
     ctx.text = &d.text;
