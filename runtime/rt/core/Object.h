@@ -20,6 +20,11 @@ public:
     void setClassName(std::string name) { className_ = std::move(name); }
 
     std::weak_ptr<void> lifeToken() const { return life_; }
+    // Whether a token kept from lifeToken() is this object's, and not that of
+    // one gone before it at the same address.
+    bool holdsToken(const std::weak_ptr<void>& token) const {
+        return !token.expired() && !token.owner_before(life_) && !life_.owner_before(token);
+    }
 
     // Runs after every constructor, when virtual calls reach the real class;
     // the class registry calls it before handing the object out.

@@ -907,8 +907,7 @@ struct Renderer::Impl {
         if (o.blendMode() != BlendMode::Normal || o.mask() || o.scrollRect()) return false;
         if (std::fabs(m.tx) > 1e7 || std::fabs(m.ty) > 1e7) return false;
         auto it = fades.find(&o);
-        const bool known = it != fades.end() && !it->second.owner.expired() &&
-                           !it->second.owner.owner_before(o.lifeToken()) && !o.lifeToken().owner_before(it->second.owner);
+        const bool known = it != fades.end() && o.holdsToken(it->second.owner);
         if (known && it->second.frame == screenFrame && !it->second.fading) return false;  // decided this frame
         const uint64_t hash = branchHash(ctx, o);
         const float ma = float(m.a), mb = float(m.b), mc = float(m.c), md = float(m.d);
@@ -968,8 +967,7 @@ struct Renderer::Impl {
     bool keepLatestPose(const DisplayObject& o, RasterKey key) {
         key.qx = key.qy = 0;
         auto it = poses.find(&o);
-        if (it != poses.end() && !it->second.owner.expired() && !it->second.owner.owner_before(o.lifeToken()) &&
-            !o.lifeToken().owner_before(it->second.owner)) {
+        if (it != poses.end() && o.holdsToken(it->second.owner)) {
             if (it->second.key == key) return true;
             for (uint8_t qx : {0, 1})
                 for (uint8_t qy : {0, 1}) {
@@ -997,8 +995,7 @@ struct Renderer::Impl {
 
     bool keepLatestPart(const DisplayObject& o, uint64_t content) {
         auto it = parts.find(&o);
-        if (it != parts.end() && !it->second.owner.expired() && !it->second.owner.owner_before(o.lifeToken()) &&
-            !o.lifeToken().owner_before(it->second.owner)) {
+        if (it != parts.end() && o.holdsToken(it->second.owner)) {
             if (it->second.content == content) return true;
             for (uint8_t qx : {0, 1})
                 for (uint8_t qy : {0, 1})
@@ -1219,8 +1216,7 @@ struct Renderer::Impl {
 
     bool heldStill(const DisplayObject& o, uint64_t pose) {
         auto it = stills.find(&o);
-        if (it != stills.end() && !it->second.owner.expired() && !it->second.owner.owner_before(o.lifeToken()) &&
-            !o.lifeToken().owner_before(it->second.owner) && it->second.pose == pose)
+        if (it != stills.end() && o.holdsToken(it->second.owner) && it->second.pose == pose)
             return it->second.since < screenFrame;
         if (stills.size() > 4096)
             for (auto p = stills.begin(); p != stills.end();) p = p->second.owner.expired() ? stills.erase(p) : std::next(p);
@@ -1321,7 +1317,7 @@ struct Renderer::Impl {
         auto it = drawn.find(&g);
         if (it == drawn.end()) return false;
         const Drawn& d = it->second;
-        if (d.owner.expired() || d.owner.owner_before(owner.lifeToken()) || owner.lifeToken().owner_before(d.owner))
+        if (!owner.holdsToken(d.owner))
             return false;
         const uint16_t alpha = info.singlePiece ? uint16_t(0xFFFF) : uint16_t(std::lround(a * 65534));
         if (d.key.alpha != alpha || !d.toRaster.invertible()) return false;
@@ -1471,8 +1467,7 @@ struct Renderer::Impl {
         if (c->children().size() < 2) return false;
         auto [it, inserted] = branchPoses.try_emplace(&o);
         BranchPose& pose = it->second;
-        if (inserted || pose.owner.expired() || pose.owner.owner_before(o.lifeToken()) ||
-            o.lifeToken().owner_before(pose.owner))
+        if (inserted || !o.holdsToken(pose.owner))
             pose = {o.lifeToken(), 0, m, m, false, screenFrame, 0, 0, false, 0, false, false};
         // Decided once a frame (a frame may be drawn in several rectangles).
         if (pose.seen != screenFrame) {
