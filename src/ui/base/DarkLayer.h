@@ -24,11 +24,13 @@ public:
     // By day, once the layer has held its place on the screen for this many
     // frames (a second: not at every pause of a scroll, whose pictures would
     // push each other out of the cache), the veil's picture over the screen
-    // is made ahead, this many tiles a frame, over at most PREPARE_FRAMES
-    // frames, so that the switch to night finds it made.
+    // is made ahead, this many tiles a frame (a tile with a light hole in it
+    // costs some milliseconds: more would show in a frame of dolls dragged),
+    // over at most PREPARE_FRAMES frames, so that the switch to night finds
+    // it made.
     static constexpr int STILL_FRAMES = 24;
-    static constexpr int PREPARE_TILES = 3;
-    static constexpr int PREPARE_FRAMES = 8;
+    static constexpr int PREPARE_TILES = 1;
+    static constexpr int PREPARE_FRAMES = 24;
 
     // The base has no art of its own; scene layers pass their symbol, which names
     // the class in traces too.
