@@ -774,6 +774,21 @@ struct Renderer::Impl {
         ctx.clip = savedClip;
     }
 
+    // Draws a branch into a raster of its own: its pieces come from their
+    // own rasters where they have them, as when drawn straight, but make
+    // none; they go into that raster only.
+    void drawBranchInto(cairo_t* rc, const DisplayObject& o, const Matrix& local, int w, int h, double a,
+                        const Ctx& ctx) {
+        Ctx sub;
+        sub.cr = rc;
+        sub.pass = Pass::Band;
+        sub.text = &text;
+        sub.clip = {0, 0, w, h};
+        sub.smoothAll = ctx.smoothAll;
+        sub.depth = ctx.depth;
+        drawContent(o, local, a, sub, false);
+    }
+
     void drawContent(const DisplayObject& o, const Matrix& m, double a, Ctx& ctx, bool branchCache = true) {
         if (branchCache && o.cacheAsBitmap() && drawCachedBranch(o, m, a, ctx)) return;
         if (branchCache && drawFading(o, m, a, ctx)) return;
@@ -858,17 +873,7 @@ struct Renderer::Impl {
         const bool held = ctx.pass != Pass::Band && keepLatestPose(o, key);
         const RasterCache::Entry* e =
             rasterOf(key, dev, ix, iy, snapped, ctx, held, [&](cairo_t* rc, const Matrix& local, int w, int h) {
-                Ctx sub;
-                sub.cr = rc;
-                // The pieces come from their own rasters where they have
-                // them, as when drawn straight, but make none: they go into
-                // this raster only.
-                sub.pass = Pass::Band;
-                sub.text = &text;
-                sub.clip = {0, 0, w, h};
-                sub.smoothAll = ctx.smoothAll;
-                sub.depth = ctx.depth;
-                drawContent(o, local, a, sub, false);
+                drawBranchInto(rc, o, local, w, h, a, ctx);
             });
         // Not yet from a raster: drawn where the raster will be placed, so the
         // picture does not shift between pixels once it is.
@@ -938,16 +943,7 @@ struct Renderer::Impl {
         }
         const RasterCache::Entry* e =
             rasterOf(key, dev, grid.ix, grid.iy, grid.matrix, ctx, true, [&](cairo_t* rc, const Matrix& local, int w, int h) {
-                Ctx sub;
-                sub.cr = rc;
-                // The pieces come from their own rasters where they have
-                // them, and make none: they go into this raster only.
-                sub.pass = Pass::Band;
-                sub.text = &text;
-                sub.clip = {0, 0, w, h};
-                sub.smoothAll = ctx.smoothAll;
-                sub.depth = ctx.depth;
-                drawContent(o, local, 1.0, sub, false);
+                drawBranchInto(rc, o, local, w, h, 1.0, ctx);
             });
         if (!e || !e->surface) return false;
         resampledNow.push_back(&o);  // drawn exactly again once its alpha holds
@@ -1544,16 +1540,7 @@ struct Renderer::Impl {
             if (branchPixelsNow + dev.area() > kBranchPixelsPerFrame) return false;
             branchPixelsNow += dev.area();
             e = rasterOf(key, dev, dev.x0, dev.y0, placed, ctx, true, [&](cairo_t* rc, const Matrix& local, int w, int h) {
-                Ctx sub;
-                sub.cr = rc;
-                // Its pieces from their own rasters (or as vectors where
-                // they have none); none is made: they go into this one only.
-                sub.pass = Pass::Band;
-                sub.text = &text;
-                sub.clip = {0, 0, w, h};
-                sub.smoothAll = ctx.smoothAll;
-                sub.depth = ctx.depth;
-                drawContent(o, local, a, sub, false);
+                drawBranchInto(rc, o, local, w, h, a, ctx);
             });
         }
         if (!e || !e->surface) return false;
