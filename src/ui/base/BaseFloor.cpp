@@ -5,6 +5,7 @@
 
 #include "controller/ScreenSolution.h"
 #include "log.h"
+#include "rt/display/DrawingCopy.h"
 #include "rt/registry/ClassRegistry.h"
 #include "ui/ISceneItem.h"
 #include "ui/base/DayNight.h"
@@ -68,7 +69,12 @@ BaseFloor::BaseFloor(const std::string& symbolName) : rt::MovieClip(symbolName) 
     init();
 }
 
-BaseFloor::~BaseFloor() = default;
+BaseFloor::~BaseFloor() {
+    // The jobs first: they paint the copies of the art, which go with the members.
+    leaving_.clear();
+    for (auto* list : {&bgs, &dayNightBlocks})
+        for (auto& strip : *list) strip.jobs.clear();
+}
 
 void BaseFloor::init() {
     container = getChildByName("containerView");
@@ -225,10 +231,12 @@ void BaseFloor::cutStrips(std::vector<Strip>& list, bool dayNight, double s) {
             auto dayBmp = skyArt_[0] ? std::make_shared<rt::Bitmap>(nullptr, true) : nullptr;
             auto nightBmp = skyArt_[1] ? std::make_shared<rt::Bitmap>(nullptr, true) : nullptr;
             strip.bitmaps = {dayBmp, nightBmp};
+            strip.jobs.resize(2);
             strip.view = std::make_shared<DayNight>(dayBmp, nightBmp);
         } else {
             auto bmp = std::make_shared<rt::Bitmap>(nullptr, true);
             strip.bitmaps = {bmp};
+            strip.jobs.resize(1);
             strip.view = bmp;
         }
         strip.view->setPosition(strip.x, 0);
@@ -249,6 +257,7 @@ void BaseFloor::updateStrips(std::vector<Strip>& list, rt::Container* layer, dou
         }
         if (overlaps(strip, left - ahead, right + ahead)) continue;
         if (strip.view->parent()) strip.view->parent()->removeChild(strip.view.get());
+        dropJobs(strip);
         for (auto& bmp : strip.bitmaps) {
             if (!bmp || !bmp->bitmapData()) continue;
             keepSpare(bmp->bitmapData());
@@ -273,6 +282,7 @@ bool BaseFloor::paintStrips(std::vector<Strip>& list, const std::vector<rt::Disp
         if (!overlaps(strip, left, right)) continue;
         for (size_t i = 0; i < strip.bitmaps.size() && i < sources.size(); ++i) {
             if (!strip.bitmaps[i] || !sources[i] || strip.bitmaps[i]->bitmapData()) continue;
+            if (fromJob(strip, i, atOnce, whole)) continue;
             if (!atOnce && paintBudget_ <= 0) {
                 whole = false;
                 break;
@@ -324,6 +334,106 @@ void BaseFloor::paintAhead(double left, double right) {
     }
 }
 
+bool BaseFloor::makeCopies() {
+    if (copiesTried_) return copiesMade_;
+    copiesTried_ = true;
+    auto copy = [this](const std::vector<rt::DisplayObjectPtr>& sources, std::vector<rt::DisplayObjectPtr>& out) {
+        for (const auto& art : sources) {
+            out.push_back(art ? rt::drawingCopy(*art) : nullptr);
+            if (art && !out.back()) {
+                log(this, "strip art holds text or masks; its strips are painted in step");
+                return false;
+            }
+        }
+        return true;
+    };
+    copiesMade_ = copy(bgArt_, bgCopies_) && copy(skyArt_, skyCopies_);
+    if (!copiesMade_) {
+        bgCopies_.clear();
+        skyCopies_.clear();
+    }
+    return copiesMade_;
+}
+
+bool BaseFloor::queueAhead(double left, double right, double screenLeft, double screenRight) {
+    if (!rt::PaintThread::running() || !makeCopies()) return false;
+    struct Due {
+        double distance;
+        Strip* strip;
+        const rt::DisplayObject* art;
+        size_t index;
+    };
+    std::vector<Due> due;
+    for (auto [list, copies] : {std::pair{&bgs, &bgCopies_}, std::pair{&dayNightBlocks, &skyCopies_}}) {
+        for (auto& strip : *list) {
+            if (!overlaps(strip, left, right)) continue;
+            const double distance = std::max({0.0, strip.x - screenRight, screenLeft - (strip.x + strip.width)});
+            for (size_t i = 0; i < strip.bitmaps.size() && i < copies->size(); ++i) {
+                if (!strip.bitmaps[i] || !(*copies)[i] || strip.bitmaps[i]->bitmapData() || strip.jobs[i]) continue;
+                due.push_back({distance, &strip, (*copies)[i].get(), i});
+            }
+        }
+    }
+    std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.distance < b.distance; });
+    for (const Due& d : due) {
+        // Cleared on the thread, with the painting.
+        auto data = takeSpare(static_cast<int>(std::ceil(d.strip->width)), static_cast<int>(SCENE_HEIGHT), false);
+        d.strip->jobs[d.index] =
+            rt::PaintThread::paint(*d.art, rt::Matrix::translation(-(d.strip->x - MARGIN), 0), std::move(data));
+    }
+    return true;
+}
+
+void BaseFloor::takePainted() {
+    for (auto* list : {&bgs, &dayNightBlocks}) {
+        for (auto& strip : *list) {
+            for (size_t i = 0; i < strip.jobs.size(); ++i) {
+                auto& job = strip.jobs[i];
+                if (!job || !job.painted()) continue;
+                auto data = job.target();
+                job = {};
+                if (strip.bitmaps[i] && !strip.bitmaps[i]->bitmapData())
+                    strip.bitmaps[i]->setBitmapData(data);
+                else
+                    keepSpare(data);
+            }
+        }
+    }
+    std::erase_if(leaving_, [](const rt::PaintThread::Job& job) { return job.painted() || !job; });
+}
+
+bool BaseFloor::fromJob(Strip& strip, size_t index, bool atOnce, bool& whole) {
+    auto& job = strip.jobs[index];
+    if (!job) return false;
+    if (!atOnce && !job.painted()) {
+        whole = false;
+        return true;
+    }
+    const bool done = job.claim();
+    auto data = job.target();
+    job = {};
+    if (!done) {
+        keepSpare(data);  // taken back before it was painted: painted here
+        return false;
+    }
+    strip.bitmaps[index]->setBitmapData(data);
+    return true;
+}
+
+void BaseFloor::dropJobs(Strip& strip) {
+    for (auto& job : strip.jobs) {
+        if (!job) continue;
+        if (!job.cancel()) {
+            leaving_.push_back(std::move(job));
+            job = {};
+            continue;
+        }
+        auto data = job.target();
+        job = {};
+        if (!released_) keepSpare(data);
+    }
+}
+
 bool BaseFloor::paintScreen(double left, double right, bool atOnce) {
     bool screen = paintStrips(bgs, bgArt_, left, right, atOnce);
     return paintStrips(dayNightBlocks, skyArt_, left, right, atOnce) && screen;
@@ -355,6 +465,7 @@ void BaseFloor::releasePixels() {
     for (auto* list : {&bgs, &dayNightBlocks}) {
         for (auto& strip : *list) {
             if (strip.view->parent()) strip.view->parent()->removeChild(strip.view.get());
+            dropJobs(strip);
             for (auto& bmp : strip.bitmaps)
                 if (bmp) bmp->setBitmapData(nullptr);
         }
@@ -382,12 +493,12 @@ void BaseFloor::onCatchUpFrame(rt::Event&) {
     removeEventListener(rt::Event::ENTER_FRAME, this, &BaseFloor::onCatchUpFrame);
 }
 
-rt::BitmapDataPtr BaseFloor::takeSpare(int w, int h) {
+rt::BitmapDataPtr BaseFloor::takeSpare(int w, int h, bool clear) {
     for (auto it = spare_.begin(); it != spare_.end(); ++it) {
         if ((*it)->width() != w || (*it)->height() != h) continue;
         auto data = *it;
         spare_.erase(it);
-        data->fill(0x00000000);
+        if (clear) data->fill(0x00000000);
         return data;
     }
     return std::make_shared<rt::BitmapData>(w, h, 0x00000000);
@@ -629,6 +740,7 @@ void BaseFloor::update() {
     screenBehind_ = besideBehind_ = false;
     const rt::Rect items = itemsLayer ? screen.getViewport(itemsLayer.get()) : rt::Rect{};
     if (!released_) {
+        takePainted();
         if (bgLayer) updateStrips(bgs, bgLayer.get(), tl.x, br.x);
         if (dayNightLayer) updateStrips(dayNightBlocks, dayNightLayer.get(), tl.x, br.x);
         // What is seen is painted at once; a floor not seen yet (the game
@@ -646,7 +758,7 @@ void BaseFloor::update() {
             stripsLeft_ = moved == 0 ? AHEAD_REST_PIXELS : std::max(AHEAD_MIN_PIXELS, STRIP_PIXELS_PER_COLUMN * columns);
             if (itemsLayer) warmAhead(items, moved);
             const double ahead = PAINT_AHEAD_SCREENS * (br.x - tl.x);
-            paintAhead(tl.x - ahead, br.x + ahead);
+            if (!queueAhead(tl.x - ahead, br.x + ahead, tl.x, br.x)) paintAhead(tl.x - ahead, br.x + ahead);
         } else {
             catchUp(tl.x, br.x, items);
         }
