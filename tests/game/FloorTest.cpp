@@ -665,3 +665,58 @@ TEST_F(FloorTest, ReleasedOrGoneWhileItsStripsArePaintedOnThePaintThreadItKeepsN
     floor.reset();
     EXPECT_TRUE(gone.expired());
 }
+
+TEST_F(FloorTest, PreparedOnThePaintThreadItPaintsNothingHereAndIsWholeOnceItsJobsAreDone) {
+    auto prepare = [&](bool thread, StripPixels& seen) {
+        FloorUnderTest::rows = {};
+        auto floor = BaseFloor::make<FloorUnderTest>();
+        floor->setX(-400);
+        EXPECT_FALSE(floor->prepareView(400, 2320, 1));
+        if (thread) {
+            EXPECT_EQ(floor->liveStripCount(), 0);  // all of it queued
+            EXPECT_EQ(jobsOf(*floor), bitmapsIn(*floor, 400 - 960, 2320 + 960));
+        } else {
+            EXPECT_EQ(floor->liveStripCount(), 1);
+        }
+        bool whole = false;
+        for (int i = 0; i < 100 && !whole; ++i) {
+            if (thread) waitForThePaintThread();
+            whole = floor->prepareView(400, 2320, 1);
+        }
+        EXPECT_TRUE(whole);
+        EXPECT_EQ(jobsOf(*floor), 0);
+        EXPECT_EQ(paintedIn(*floor, 400 - 960, 2320 + 960), bitmapsIn(*floor, 400 - 960, 2320 + 960));
+        notePainted(*floor, seen);
+    };
+    StripPixels inStep, onThread;
+    prepare(false, inStep);
+    PaintThreadOn on;
+    prepare(true, onThread);
+    EXPECT_TRUE(onThread == inStep);
+}
+
+TEST_F(FloorTest, UnseenOnThePaintThreadItQueuesItsScreenAndWhatIsBesideAfterItsSetUp) {
+    PaintThreadOn on;
+    auto cover = std::make_shared<rt::Sprite>();
+    cover->setVisible(false);
+    scene->addChild(cover);
+    FloorUnderTest::rows = {{100, 800, "near", PROP, false, false}};
+    auto floor = BaseFloor::make<FloorUnderTest>();
+    floor->setX(-400);
+    cover->addChild(floor);
+    EXPECT_EQ(jobsOf(*floor), 0);  // setting it up queues nothing
+    const double left = 400 - 960, right = 2320 + 960;
+    int queued = 0;
+    for (int i = 0; i < 20 && paintedIn(*floor, left, right) < bitmapsIn(*floor, left, right); ++i) {
+        frame();
+        queued = std::max(queued, jobsOf(*floor));
+        waitForThePaintThread();
+    }
+    EXPECT_GT(queued, BaseFloor::HIDDEN_PAINT_BITMAPS);  // more at once than it paints in step
+    EXPECT_EQ(paintedIn(*floor, left, right), bitmapsIn(*floor, left, right));
+    EXPECT_EQ(jobsOf(*floor), 0);
+    cover->setVisible(true);
+    frame();
+    EXPECT_EQ(paintedIn(*floor, 400, 2320), bitmapsIn(*floor, 400, 2320));
+    EXPECT_TRUE(attached(*floor, "near"));
+}

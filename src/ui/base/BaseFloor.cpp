@@ -384,6 +384,16 @@ bool BaseFloor::queueAhead(double left, double right, double screenLeft, double 
     return true;
 }
 
+bool BaseFloor::painted(double left, double right) const {
+    for (auto [list, sources] : {std::pair{&bgs, &bgArt_}, std::pair{&dayNightBlocks, &skyArt_}})
+        for (const auto& strip : *list) {
+            if (!overlaps(strip, left, right)) continue;
+            for (size_t i = 0; i < strip.bitmaps.size() && i < sources->size(); ++i)
+                if (strip.bitmaps[i] && (*sources)[i] && !strip.bitmaps[i]->bitmapData()) return false;
+        }
+    return true;
+}
+
 void BaseFloor::takePainted() {
     for (auto* list : {&bgs, &dayNightBlocks}) {
         for (auto& strip : *list) {
@@ -454,6 +464,10 @@ bool BaseFloor::paintView(double left, double right, bool atOnce, bool* all) {
 bool BaseFloor::prepareView(double left, double right, int bitmaps, bool beside) {
     setUpArt(right - left);
     released_ = false;
+    // On the paint thread: all of it queued at once, nothing painted here.
+    takePainted();
+    const double ahead = beside ? PAINT_AHEAD_SCREENS * (right - left) : 0;
+    if (queueAhead(left - ahead, right + ahead, left, right)) return painted(left - ahead, right + ahead);
     paintBudget_ = bitmaps;
     if (!beside) return paintScreen(left, right, false);
     bool all = false;
@@ -775,6 +789,21 @@ void BaseFloor::update() {
 void BaseFloor::catchUp(double left, double right, const rt::Rect& items) {
     paintBudget_ = catchingUp_ ? HIDDEN_PAINT_BITMAPS : 0;
     if (!itemsLayer) picturesBehind_ = false;
+    // On the paint thread: the screen and beside it queued at once, the
+    // item pictures made here once the screen is painted.
+    const double ahead = PAINT_AHEAD_SCREENS * (right - left);
+    if (paintBudget_ > 0 && queueAhead(left - ahead, right + ahead, left, right)) {
+        screenBehind_ = !painted(left, right);
+        besideBehind_ = true;
+        if (screenBehind_) return;
+        if (picturesBehind_) {
+            WarmBudget budget{HIDDEN_WARM_PIXELS};
+            picturesBehind_ = !warmItems(items.left(), items.right(), items.left(), budget);
+            return;
+        }
+        besideBehind_ = !painted(left - ahead, right + ahead);
+        return;
+    }
     screenBehind_ = !paintScreen(left, right, false);
     besideBehind_ = true;
     if (screenBehind_ || paintBudget_ == 0) return;

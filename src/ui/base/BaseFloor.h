@@ -159,7 +159,8 @@ public:
     // Before the floor is shown (off the stage, under a cover): paints at
     // most `bitmaps` strip bitmaps of what a view of floor x left..right will
     // show, that view's own first, then (with `beside`) those half a screen
-    // beside it. The floor's art is set up on the first call; its items
+    // beside it (while the paint thread runs: queues them all there and
+    // paints none). The floor's art is set up on the first call; its items
     // still come with its arrival on the stage. True when nothing is left
     // to paint.
     bool prepareView(double left, double right, int bitmaps, bool beside = true);
@@ -236,6 +237,8 @@ private:
     bool makeCopies();
     // Takes in what the paint thread has painted.
     void takePainted();
+    // Every bitmap of the strips within left..right has its pixels.
+    bool painted(double left, double right) const;
     // A strip's bitmap wanted: from its job (at once: waited for, or taken
     // back to be painted here). True when the bitmap has its pixels, or is
     // still being painted and not wanted at once.
