@@ -160,7 +160,7 @@ TEST(DrawingCopyTest, ArtWithTextOrMasksHasNone) {
 TEST(PaintThreadTest, NotRunningItTakesNoJob) {
     ASSERT_FALSE(PaintThread::running());
     auto a = art();
-    PaintThread::Job job = PaintThread::paint(*a, {}, std::make_shared<BitmapData>(kW, kH));
+    PaintThread::Job job = PaintThread::paint(*a, {}, kW, kH);
     EXPECT_FALSE(job);
     EXPECT_FALSE(job.painted());
     EXPECT_FALSE(job.claim());
@@ -171,34 +171,49 @@ TEST(PaintThreadTest, AJobClaimedHasThePixelsOfTheArtOrIsLeftUntouchedToBePainte
     auto a = art();
     auto copy = drawingCopy(*a);
     ASSERT_TRUE(copy);
-    const double lefts[] = {0, 37.5, 150, 299.25, 300};
+    // Pixels given to paint into hold what they held before; others are
+    // made on the thread.
+    struct Case {
+        double left;
+        bool reuse;
+    };
+    const Case cases[] = {{0, true}, {37.5, false}, {150, true}, {299.25, false}, {300, true}, {12.5, false}};
+    auto used = [] { return std::make_shared<BitmapData>(kW, kH, 0x80FF00FF); };
     std::vector<PaintThread::Job> jobs;
-    for (double left : lefts)
-        jobs.push_back(PaintThread::paint(*copy, Matrix::translation(-left, 0), std::make_shared<BitmapData>(kW, kH)));
-    int taken = 0, back = 0;
+    std::vector<BitmapDataPtr> given;
+    for (const Case& c : cases) {
+        given.push_back(c.reuse ? used() : nullptr);
+        jobs.push_back(PaintThread::paint(*copy, Matrix::translation(-c.left, 0), kW, kH, given.back()));
+    }
     for (size_t i = 0; i < jobs.size(); ++i) {
-        ASSERT_TRUE(jobs[i]);
-        const BitmapDataPtr target = jobs[i].target();
+        ASSERT_TRUE(jobs[i]) << i;
         if (jobs[i].claim()) {
             EXPECT_TRUE(jobs[i].painted());
-            EXPECT_EQ(rt_test::worstDifference(*target, *painted(*a, lefts[i])), 0) << "at " << lefts[i];
-            ++taken;
+            ASSERT_TRUE(jobs[i].target());
+            if (given[i]) {
+                EXPECT_EQ(jobs[i].target(), given[i]);
+            }
+            EXPECT_EQ(rt_test::worstDifference(*jobs[i].target(), *painted(*a, cases[i].left)), 0) << i;
         } else {
             EXPECT_FALSE(jobs[i].painted());
-            EXPECT_TRUE(clear(*target)) << "at " << lefts[i];
-            ++back;
+            EXPECT_EQ(jobs[i].target(), given[i]) << i;
+            if (given[i]) {
+                EXPECT_EQ(rt_test::worstDifference(*given[i], *used()), 0) << i;
+            }
         }
     }
-    EXPECT_EQ(taken + back, int(jobs.size()));
     // Waited for, every job is painted.
     std::vector<PaintThread::Job> more;
-    for (double left : lefts)
-        more.push_back(PaintThread::paint(*copy, Matrix::translation(-left, 0), std::make_shared<BitmapData>(kW, kH)));
+    for (const Case& c : cases)
+        more.push_back(PaintThread::paint(*copy, Matrix::translation(-c.left, 0), kW, kH, c.reuse ? used() : nullptr));
     PaintThread::idleUntil(std::chrono::steady_clock::now() + std::chrono::seconds(30));
     for (size_t i = 0; i < more.size(); ++i) {
-        EXPECT_TRUE(more[i].painted());
-        EXPECT_EQ(rt_test::worstDifference(*more[i].target(), *painted(*a, lefts[i])), 0) << "at " << lefts[i];
+        ASSERT_TRUE(more[i].painted()) << i;
+        EXPECT_EQ(rt_test::worstDifference(*more[i].target(), *painted(*a, cases[i].left)), 0) << i;
     }
+    // Pixels of another size, or of none, are refused.
+    EXPECT_FALSE(PaintThread::paint(*copy, {}, kW, kH, std::make_shared<BitmapData>(kW, kH + 1)));
+    EXPECT_FALSE(PaintThread::paint(*copy, {}, 0, kH));
 }
 
 TEST(PaintThreadTest, JobsDroppedCancelledOrLeftAtTheStopLetGoOfTheArt) {
@@ -210,8 +225,8 @@ TEST(PaintThreadTest, JobsDroppedCancelledOrLeftAtTheStopLetGoOfTheArt) {
         std::vector<PaintThread::Job> kept;
         for (int i = 0; i < 6; ++i) {
             // Dropped at once: taken off the queue, or waited for.
-            PaintThread::paint(*copy, Matrix::translation(-i * 50.0, 0), std::make_shared<BitmapData>(kW, kH));
-            PaintThread::Job job = PaintThread::paint(*copy, {}, std::make_shared<BitmapData>(kW, kH));
+            PaintThread::paint(*copy, Matrix::translation(-i * 50.0, 0), kW, kH);
+            PaintThread::Job job = PaintThread::paint(*copy, {}, kW, kH, std::make_shared<BitmapData>(kW, kH));
             // Cancelled without waiting: off the queue, unless being painted.
             if (!job.cancel()) kept.push_back(std::move(job));
         }
@@ -219,9 +234,8 @@ TEST(PaintThreadTest, JobsDroppedCancelledOrLeftAtTheStopLetGoOfTheArt) {
         copy.reset();  // no job holds the art any more
 
         auto again = drawingCopy(*art());
-        kept.push_back(PaintThread::paint(*again, {}, target));
-        for (int i = 0; i < 6; ++i)
-            kept.push_back(PaintThread::paint(*again, {}, std::make_shared<BitmapData>(kW, kH)));
+        kept.push_back(PaintThread::paint(*again, {}, kW, kH, target));
+        for (int i = 0; i < 6; ++i) kept.push_back(PaintThread::paint(*again, {}, kW, kH, std::make_shared<BitmapData>(kW, kH)));
         PaintThread::stop();  // the one in hand finished, the rest dropped
         EXPECT_FALSE(PaintThread::running());
         for (auto& job : kept) {
@@ -249,7 +263,7 @@ TEST(PaintThreadTest, WhatThePaintingTracesReachesTheMainThreadsTrace) {
     auto copy = drawingCopy(*bad);
     ASSERT_TRUE(copy);
     Trace::clear();
-    PaintThread::Job job = PaintThread::paint(*copy, {}, std::make_shared<BitmapData>(kW, kH));
+    PaintThread::Job job = PaintThread::paint(*copy, {}, kW, kH);
     PaintThread::idleUntil(std::chrono::steady_clock::now() + std::chrono::seconds(30));
     ASSERT_TRUE(job.claim());
     EXPECT_NE(job.target()->getPixel32(10, 10), 0u);  // the sound rectangle is painted

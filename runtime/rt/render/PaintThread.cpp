@@ -7,6 +7,11 @@
 #include <thread>
 #include <vector>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include "rt/core/Trace.h"
 #include "rt/render/Renderer.h"
 
@@ -16,7 +21,8 @@ struct PaintThread::Job::State {
     enum class Step { Queued, Painting, Done, Dropped };
     const DisplayObject* art = nullptr;
     Matrix matrix;
-    BitmapDataPtr target;
+    int width = 0, height = 0;
+    BitmapDataPtr target;  // written by the thread only while it paints
     Step step = Step::Queued;  // guarded by the worker's mutex
 };
 
@@ -38,6 +44,10 @@ struct Worker {
     std::thread thread;
 
     void loop() {
+#if defined(__linux__)
+        // Work done ahead: where cores are scarce, the frames come first.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
         for (;;) {
             std::shared_ptr<State> job;
             {
@@ -52,7 +62,10 @@ struct Worker {
             std::vector<std::string> lines;
             {
                 TraceCapture capture;
-                job->target->fill(0x00000000);
+                if (job->target)
+                    job->target->fill(0x00000000);
+                else
+                    job->target = std::make_shared<BitmapData>(job->width, job->height);
                 renderer->paintDetached(*job->art, job->matrix, *job->target);
                 lines = capture.take();
             }
@@ -117,15 +130,19 @@ bool PaintThread::running() {
     return worker() != nullptr;
 }
 
-PaintThread::Job PaintThread::paint(const DisplayObject& art, const Matrix& matrix, BitmapDataPtr target) {
+PaintThread::Job PaintThread::paint(const DisplayObject& art, const Matrix& matrix, int width, int height,
+                                    BitmapDataPtr reuse) {
     Job job;
     Worker*& w = worker();
-    if (!w || !target) return job;
+    if (!w || !BitmapData::sizeAllowed(width, height) || (reuse && (reuse->width() != width || reuse->height() != height)))
+        return job;
     passTraces(*w);
     job.state_ = std::make_shared<State>();
     job.state_->art = &art;
     job.state_->matrix = matrix;
-    job.state_->target = std::move(target);
+    job.state_->width = width;
+    job.state_->height = height;
+    job.state_->target = std::move(reuse);
     {
         std::lock_guard<std::mutex> lock(w->m);
         w->queue.push_back(job.state_);

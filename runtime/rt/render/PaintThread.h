@@ -44,6 +44,8 @@ public:
         // still queued is taken off the queue, for the caller to paint where
         // it stands. True when the target holds the art.
         bool claim();
+        // What the art is painted into: the pixels given, or once painted
+        // those the thread made (null before).
         const BitmapDataPtr& target() const;
         // Takes a queued job off the queue without waiting; false while it
         // is being painted (keep the handle until painted() says so).
@@ -56,10 +58,13 @@ public:
         std::shared_ptr<State> state_;
     };
 
-    // Queues a smoothed draw of art through matrix into target (shown by no
-    // bitmap), cleared first on the thread. The art must outlive the job. An
-    // empty job when the thread is not running.
-    static Job paint(const DisplayObject& art, const Matrix& matrix, BitmapDataPtr target);
+    // Queues a smoothed draw of art through matrix into width x height
+    // pixels: those given (shown by no bitmap, cleared first on the thread),
+    // else new ones the thread makes, so that neither clearing nor fresh
+    // pages cost the main thread. The art must outlive the job. An empty job
+    // when the thread is not running.
+    static Job paint(const DisplayObject& art, const Matrix& matrix, int width, int height,
+                     BitmapDataPtr reuse = nullptr);
 
     // Waits until nothing is queued or being painted, or the deadline has
     // passed: a benchmark lets the thread use the time a window would spend

@@ -376,10 +376,10 @@ bool BaseFloor::queueAhead(double left, double right, double screenLeft, double 
     }
     std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.distance < b.distance; });
     for (const Due& d : due) {
-        // Cleared on the thread, with the painting.
-        auto data = takeSpare(static_cast<int>(std::ceil(d.strip->width)), static_cast<int>(SCENE_HEIGHT), false);
-        d.strip->jobs[d.index] =
-            rt::PaintThread::paint(*d.art, rt::Matrix::translation(-(d.strip->x - MARGIN), 0), std::move(data));
+        // A spare buffer is cleared on the thread; new pixels are made there.
+        const int w = static_cast<int>(std::ceil(d.strip->width)), h = static_cast<int>(SCENE_HEIGHT);
+        d.strip->jobs[d.index] = rt::PaintThread::paint(*d.art, rt::Matrix::translation(-(d.strip->x - MARGIN), 0), w,
+                                                        h, takeSpare(w, h, false, false));
     }
     return true;
 }
@@ -423,7 +423,7 @@ bool BaseFloor::fromJob(Strip& strip, size_t index, bool atOnce, bool& whole) {
     auto data = job.target();
     job = {};
     if (!done) {
-        keepSpare(data);  // taken back before it was painted: painted here
+        if (data) keepSpare(data);  // taken back before it was painted: painted here
         return false;
     }
     strip.bitmaps[index]->setBitmapData(data);
@@ -440,7 +440,7 @@ void BaseFloor::dropJobs(Strip& strip) {
         }
         auto data = job.target();
         job = {};
-        if (!released_) keepSpare(data);
+        if (data && !released_) keepSpare(data);
     }
 }
 
@@ -507,7 +507,7 @@ void BaseFloor::onCatchUpFrame(rt::Event&) {
     removeEventListener(rt::Event::ENTER_FRAME, this, &BaseFloor::onCatchUpFrame);
 }
 
-rt::BitmapDataPtr BaseFloor::takeSpare(int w, int h, bool clear) {
+rt::BitmapDataPtr BaseFloor::takeSpare(int w, int h, bool clear, bool make) {
     for (auto it = spare_.begin(); it != spare_.end(); ++it) {
         if ((*it)->width() != w || (*it)->height() != h) continue;
         auto data = *it;
@@ -515,7 +515,7 @@ rt::BitmapDataPtr BaseFloor::takeSpare(int w, int h, bool clear) {
         if (clear) data->fill(0x00000000);
         return data;
     }
-    return std::make_shared<rt::BitmapData>(w, h, 0x00000000);
+    return make ? std::make_shared<rt::BitmapData>(w, h, 0x00000000) : nullptr;
 }
 
 void BaseFloor::keepSpare(const rt::BitmapDataPtr& data) {

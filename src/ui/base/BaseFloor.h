@@ -250,8 +250,8 @@ private:
     // Paints what a hidden floor's screen still lacks, a few bitmaps a frame.
     void onCatchUpFrame(rt::Event& e);
     // Pixels for a strip: a released buffer of that size, cleared unless
-    // told, or a new (clear) one.
-    rt::BitmapDataPtr takeSpare(int w, int h, bool clear = true);
+    // told, or a new (clear) one unless told (null then).
+    rt::BitmapDataPtr takeSpare(int w, int h, bool clear = true, bool make = true);
     void keepSpare(const rt::BitmapDataPtr& data);
     void insertByBand(const vo::SceneItemInfo::Ptr& record);
     void putOnGround(InteractiveObj& view);
