@@ -409,7 +409,6 @@ void BaseFloor::takePainted() {
             }
         }
     }
-    std::erase_if(leaving_, [](const rt::PaintThread::Job& job) { return job.painted() || !job; });
 }
 
 bool BaseFloor::fromJob(Strip& strip, size_t index, bool atOnce, bool& whole) {
@@ -753,6 +752,8 @@ void BaseFloor::update() {
     const rt::Point br = screen.getBottomRight(this);
     screenBehind_ = besideBehind_ = false;
     const rt::Rect items = itemsLayer ? screen.getViewport(itemsLayer.get()) : rt::Rect{};
+    // Jobs of released strips hold their pixels until painted.
+    std::erase_if(leaving_, [](const rt::PaintThread::Job& job) { return !job || job.painted(); });
     if (!released_) {
         takePainted();
         if (bgLayer) updateStrips(bgs, bgLayer.get(), tl.x, br.x);
