@@ -12,6 +12,11 @@
 //
 //   build-dir/bench/game_scenes    (prints a table per scene and case)
 //
+// As in the window, the floors' strips are painted on a thread of their own,
+// which works on between frames for what is left of the frame interval (the
+// time a window waits for its next frame); GAME_SCENES_IN_STEP=1 paints them
+// in step on the one thread, as headless runs do.
+//
 // GAME_SCENES_TRACE=MS also prints every frame over MS milliseconds as it
 // happens: its advance and draw times and the renderer's counts of that
 // frame (pictures made, pieces drawn as vectors, from the cache, resampled).
@@ -49,6 +54,7 @@
 #include "rt/platform/headless/Scenario.h"
 #include "rt/platform/headless/SceneQuery.h"
 #include "rt/registry/ClassRegistry.h"
+#include "rt/render/PaintThread.h"
 #include "rt/render/Renderer.h"
 #include "rt/time/Clock.h"
 #include "rt/time/Random.h"
@@ -137,6 +143,7 @@ public:
                 series_.back().partial += drew.drawn && !drew.whole;
                 if (series_.back().ms.size() == kShotFrame) shoot(series_.back());
             }
+            rt::PaintThread::idleUntil(start_ + std::chrono::microseconds(1000000 / kFps));
         });
     }
     ~Game() {
@@ -416,6 +423,8 @@ int main() {
 
     std::vector<double> memory;
     std::vector<std::string> memoryScene;
+    const bool inStep = std::getenv("GAME_SCENES_IN_STEP") != nullptr;
+    if (!inStep) rt::PaintThread::start();
     {
         auto root = std::dynamic_pointer_cast<rt::DisplayObject>(rt::ClassRegistry::create("MainApplication"));
         if (!root) Game::fail("cannot create the document clip");
@@ -466,10 +475,10 @@ int main() {
         // The table.
         long frames = 0, drawn = 0, partial = 0;
         for (const Series& s : game.series()) frames += long(s.ms.size()), drawn += s.drawn, partial += s.partial;
-        std::printf("game scenes at %dx%d, %d fps, one thread, every changed frame drawn as the window draws it "
+        std::printf("game scenes at %dx%d, %d fps, %s, every changed frame drawn as the window draws it "
                     "(%s): %ld frames, %ld drawn, %ld of them in part\n",
-                    kW, kH, kFps, std::getenv("GAME_SCENES_WHOLE") ? "whole" : "the changed rectangles", frames,
-                    drawn, partial);
+                    kW, kH, kFps, inStep ? "one thread" : "strips painted on a thread of their own",
+                    std::getenv("GAME_SCENES_WHOLE") ? "whole" : "the changed rectangles", frames, drawn, partial);
         std::printf("\n%-17s %-32s %6s %6s %5s %8s %8s %8s\n", "scene", "case", "frames", "drawn", "part", "median", "p95",
                     "worst");
         bool medianOk = true, worstOk = true, entryOk = true;
@@ -507,6 +516,7 @@ int main() {
         std::printf(" goal under %.0f MB after all %s\n", kMemoryGoalMb, verdict(memory.back() < kMemoryGoalMb));
     }
 
+    rt::PaintThread::stop();
     rt::Audio::install(nullptr);
     rt::Device::install(nullptr);
     rt::Clock::install(nullptr);

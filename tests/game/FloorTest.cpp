@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -10,6 +14,7 @@
 #include "rt/assets/Library.h"
 #include "rt/core/Trace.h"
 #include "rt/registry/ClassRegistry.h"
+#include "rt/render/PaintThread.h"
 #include "rt/render/Renderer.h"
 #include "ui/base/BaseFloor.h"
 #include "ui/base/NormalSceneItem.h"
@@ -531,3 +536,187 @@ TEST_F(FloorTest, DragMovesSendMoveCheckExceptForPersonsAndCarts) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pixels of every strip bitmap seen painted, by layer, strip and bitmap.
+using StripPixels = std::map<std::tuple<int, size_t, size_t>, std::vector<uint32_t>>;
+
+void notePainted(const BaseFloor& floor, StripPixels& seen) {
+    int layer = 0;
+    for (const auto* list : {&floor.bgs, &floor.dayNightBlocks}) {
+        for (size_t s = 0; s < list->size(); ++s) {
+            const auto& bitmaps = (*list)[s].bitmaps;
+            for (size_t i = 0; i < bitmaps.size(); ++i) {
+                const auto data = bitmaps[i] ? bitmaps[i]->bitmapData() : nullptr;
+                if (!data || seen.count({layer, s, i})) continue;
+                seen[{layer, s, i}].assign(data->pixels(), data->pixels() + size_t(data->width()) * data->height());
+            }
+        }
+        ++layer;
+    }
+}
+
+int jobsOf(const BaseFloor& floor) {
+    int n = 0;
+    for (const auto* list : {&floor.bgs, &floor.dayNightBlocks})
+        for (const auto& strip : *list)
+            for (const auto& job : strip.jobs) n += job ? 1 : 0;
+    return n;
+}
+
+// The paint thread runs for the test, as it does for a window.
+struct PaintThreadOn {
+    PaintThreadOn() { rt::PaintThread::start(); }
+    ~PaintThreadOn() { rt::PaintThread::stop(); }
+};
+
+void waitForThePaintThread() {
+    rt::PaintThread::idleUntil(std::chrono::steady_clock::now() + std::chrono::seconds(60));
+}
+
+}  // namespace
+
+TEST_F(FloorTest, OnThePaintThreadAFlingShowsTheStripsItWouldPaintInStep) {
+    // Curves and soft edges all along the art.
+    auto fling = [&](bool thread, StripPixels& seen) {
+        FloorUnderTest::rows = {};
+        auto floor = BaseFloor::make<FloorUnderTest>();
+        auto bg = std::dynamic_pointer_cast<rt::Shape>(floor->getChildByName("bg"));
+        if (!bg) {
+            ADD_FAILURE() << "no bg art";
+            return;
+        }
+        rt::Graphics& g = bg->graphics();
+        g.beginFill(0x3366aa, 0.7);
+        for (double x = 100; x < 5000; x += 333.3) g.drawEllipse(x, 150 + std::fmod(x, 200), 210.5, 500.5);
+        g.endFill();
+        g.lineStyle(3.3, 0x802010);
+        g.moveTo(0, 900);
+        for (double x = 0; x < 5000; x += 250) g.curveTo(x + 125, 700.5, x + 250, 900);
+        floor->setX(-400);
+        scene->addChild(floor);
+        int queued = 0;
+        for (int i = 0; i < 20; ++i) {
+            notePainted(*floor, seen);
+            queued = std::max(queued, jobsOf(*floor));
+            // Every other update the thread has the time a window gives it;
+            // otherwise the screen's strips are waited for or taken back.
+            if (thread && i % 2 == 0) waitForThePaintThread();
+            floor->setX(floor->x() - 166.7);
+            floor->update();
+            const double left = -floor->x();
+            EXPECT_EQ(paintedIn(*floor, left, left + 1920), bitmapsIn(*floor, left, left + 1920)) << "update " << i;
+        }
+        notePainted(*floor, seen);
+        if (thread) {
+            EXPECT_GT(queued, 0);
+        }
+        scene->removeChild(floor.get());
+    };
+    StripPixels inStep, onThread;
+    fling(false, inStep);
+    PaintThreadOn on;
+    fling(true, onThread);
+    ASSERT_FALSE(inStep.empty());
+    int compared = 0;
+    for (const auto& [where, pixels] : onThread) {
+        auto it = inStep.find(where);
+        if (it == inStep.end()) continue;
+        ++compared;
+        EXPECT_TRUE(pixels == it->second) << "layer " << std::get<0>(where) << " strip " << std::get<1>(where)
+                                          << " bitmap " << std::get<2>(where);
+    }
+    EXPECT_GE(compared, int(inStep.size()) * 3 / 4);
+}
+
+TEST_F(FloorTest, ReleasedOrGoneWhileItsStripsArePaintedOnThePaintThreadItKeepsNothing) {
+    PaintThreadOn on;
+    auto floor = addFloor({});
+    floor->setX(floor->x() - 166.7);
+    floor->update();
+    ASSERT_GT(jobsOf(*floor), 0);
+    const int live = floor->liveStripCount();
+    floor->releasePixels();  // jobs queued or being painted
+    EXPECT_EQ(jobsOf(*floor), 0);
+    EXPECT_EQ(floor->liveStripCount(), 0);
+    waitForThePaintThread();
+    floor->update();  // a scroll under the cover takes in nothing
+    EXPECT_EQ(floor->liveStripCount(), 0);
+
+    scene->removeChild(floor.get());
+    scene->addChild(floor);  // back: the screen at once, the rest on the thread
+    floor->setX(floor->x() - 166.7);
+    floor->update();
+    const double left = -floor->x();
+    EXPECT_EQ(paintedIn(*floor, left, left + 1920), bitmapsIn(*floor, left, left + 1920));
+    EXPECT_GT(jobsOf(*floor), 0);
+    waitForThePaintThread();
+    floor->update();
+    EXPECT_EQ(jobsOf(*floor), 0);
+    EXPECT_GE(floor->liveStripCount(), live);
+
+    // Gone with jobs queued: they go first, with the copies of the art.
+    floor->setX(floor->x() - 1500);
+    floor->update();
+    ASSERT_GT(jobsOf(*floor), 0);
+    scene->removeChild(floor.get());
+    std::weak_ptr<FloorUnderTest> gone = floor;
+    floor.reset();
+    EXPECT_TRUE(gone.expired());
+}
+
+TEST_F(FloorTest, PreparedOnThePaintThreadItPaintsNothingHereAndIsWholeOnceItsJobsAreDone) {
+    auto prepare = [&](bool thread, StripPixels& seen) {
+        FloorUnderTest::rows = {};
+        auto floor = BaseFloor::make<FloorUnderTest>();
+        floor->setX(-400);
+        EXPECT_FALSE(floor->prepareView(400, 2320, 1));
+        if (thread) {
+            EXPECT_EQ(floor->liveStripCount(), 0);  // all of it queued
+            EXPECT_EQ(jobsOf(*floor), bitmapsIn(*floor, 400 - 960, 2320 + 960));
+        } else {
+            EXPECT_EQ(floor->liveStripCount(), 1);
+        }
+        bool whole = false;
+        for (int i = 0; i < 100 && !whole; ++i) {
+            if (thread) waitForThePaintThread();
+            whole = floor->prepareView(400, 2320, 1);
+        }
+        EXPECT_TRUE(whole);
+        EXPECT_EQ(jobsOf(*floor), 0);
+        EXPECT_EQ(paintedIn(*floor, 400 - 960, 2320 + 960), bitmapsIn(*floor, 400 - 960, 2320 + 960));
+        notePainted(*floor, seen);
+    };
+    StripPixels inStep, onThread;
+    prepare(false, inStep);
+    PaintThreadOn on;
+    prepare(true, onThread);
+    EXPECT_TRUE(onThread == inStep);
+}
+
+TEST_F(FloorTest, UnseenOnThePaintThreadItQueuesItsScreenAndWhatIsBesideAfterItsSetUp) {
+    PaintThreadOn on;
+    auto cover = std::make_shared<rt::Sprite>();
+    cover->setVisible(false);
+    scene->addChild(cover);
+    FloorUnderTest::rows = {{100, 800, "near", PROP, false, false}};
+    auto floor = BaseFloor::make<FloorUnderTest>();
+    floor->setX(-400);
+    cover->addChild(floor);
+    EXPECT_EQ(jobsOf(*floor), 0);  // setting it up queues nothing
+    const double left = 400 - 960, right = 2320 + 960;
+    int queued = 0;
+    for (int i = 0; i < 20 && paintedIn(*floor, left, right) < bitmapsIn(*floor, left, right); ++i) {
+        frame();
+        queued = std::max(queued, jobsOf(*floor));
+        waitForThePaintThread();
+    }
+    EXPECT_GT(queued, BaseFloor::HIDDEN_PAINT_BITMAPS);  // more at once than it paints in step
+    EXPECT_EQ(paintedIn(*floor, left, right), bitmapsIn(*floor, left, right));
+    EXPECT_EQ(jobsOf(*floor), 0);
+    cover->setVisible(true);
+    frame();
+    EXPECT_EQ(paintedIn(*floor, 400, 2320), bitmapsIn(*floor, 400, 2320));
+    EXPECT_TRUE(attached(*floor, "near"));
+}

@@ -29,6 +29,7 @@
 #include "rt/video/StageVideo.h"
 #include "rt/platform/sdl/SdlWindow.h"
 #include "rt/registry/ClassRegistry.h"
+#include "rt/render/PaintThread.h"
 #include "rt/render/Renderer.h"
 #include "rt/store/Store.h"
 #include "rt/time/Clock.h"
@@ -436,6 +437,8 @@ int App::run(const std::vector<std::string>& args, const std::string& program) {
         } else if (o.headless) {
             code = runScript(stage, loop, input, virtualClock, root.get(), o);
         } else {
+            // The window paints the floors' strips on a thread of their own.
+            PaintThread::start();
             window->run(stage, loop, input);
         }
         stage.removeChildren();
@@ -443,6 +446,8 @@ int App::run(const std::vector<std::string>& args, const std::string& program) {
         std::fprintf(stderr, "%s: stopped: %s\n", program.c_str(), e.what());
         code = kFailed;
     }
+    // After the stage: what it held has let go of its jobs.
+    PaintThread::stop();
     window.reset();
     Audio::install(nullptr);
     Extensions::install(nullptr);

@@ -17,6 +17,23 @@ public:
     static void setLimit(size_t maxLines);
 };
 
+// While one lives, the lines traced on its thread are kept in it instead:
+// a thread other than the main one hands them over with take(), and the
+// main thread, which owns the trace, traces them.
+class TraceCapture {
+public:
+    TraceCapture();
+    ~TraceCapture();
+    TraceCapture(const TraceCapture&) = delete;
+    TraceCapture& operator=(const TraceCapture&) = delete;
+    std::vector<std::string> take();
+
+private:
+    friend class Trace;
+    std::vector<std::string> lines_;
+    TraceCapture* outer_;
+};
+
 inline void trace(const std::string& text) {
     Trace::line(text);
 }

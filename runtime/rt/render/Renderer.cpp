@@ -1796,6 +1796,21 @@ void Renderer::renderBranch(const DisplayObject& source, const Matrix& matrix, B
     target.touch();
 }
 
+void Renderer::paintDetached(const DisplayObject& source, const Matrix& matrix, BitmapData& target) {
+    if (!finiteMatrix(matrix)) {
+        trace("[" + source.className() + "] draw with a non-finite matrix ignored");
+        return;
+    }
+    if (!drawable(matrix)) return;
+    // No mask to find: the count of mask users belongs to the main thread.
+    impl_->masks.clear();
+    Impl::Ctx base;
+    base.clip = {0, 0, target.width(), target.height()};
+    base.smoothAll = true;
+    impl_->render(target, base, [&](Impl::Ctx& ctx) { impl_->drawContent(source, matrix, 1.0, ctx); });
+    target.touch();
+}
+
 void Renderer::prepareObject(const DisplayObject& object, const Matrix& parent) {
     if (!finiteMatrix(parent)) return;
     Impl& d = *impl_;

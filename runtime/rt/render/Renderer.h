@@ -68,6 +68,12 @@ public:
     // Draws a branch in its own coordinates through the matrix, over what the
     // target holds (BitmapData::draw uses this).
     void renderBranch(const DisplayObject& source, const Matrix& matrix, BitmapData& target, bool smoothing);
+    // As renderBranch (smoothed), for a branch that shares nothing with the
+    // display tree and holds no masks (rt/display/DrawingCopy.h), into a
+    // target nothing shows: it reads and writes only this renderer, the
+    // branch and the target, so a renderer of its own may do it on another
+    // thread. Its traces go where that thread's go (rt::TraceCapture).
+    void paintDetached(const DisplayObject& source, const Matrix& matrix, BitmapData& target);
 
     // Draws nothing: updates the caches as drawing the object (its visibility,
     // alpha and children included) under its parent's transform to stage

@@ -5,6 +5,7 @@
 
 #include "controller/ScreenSolution.h"
 #include "log.h"
+#include "rt/display/DrawingCopy.h"
 #include "rt/registry/ClassRegistry.h"
 #include "ui/ISceneItem.h"
 #include "ui/base/DayNight.h"
@@ -68,7 +69,12 @@ BaseFloor::BaseFloor(const std::string& symbolName) : rt::MovieClip(symbolName) 
     init();
 }
 
-BaseFloor::~BaseFloor() = default;
+BaseFloor::~BaseFloor() {
+    // The jobs first: they paint the copies of the art, which go with the members.
+    leaving_.clear();
+    for (auto* list : {&bgs, &dayNightBlocks})
+        for (auto& strip : *list) strip.jobs.clear();
+}
 
 void BaseFloor::init() {
     container = getChildByName("containerView");
@@ -225,10 +231,12 @@ void BaseFloor::cutStrips(std::vector<Strip>& list, bool dayNight, double s) {
             auto dayBmp = skyArt_[0] ? std::make_shared<rt::Bitmap>(nullptr, true) : nullptr;
             auto nightBmp = skyArt_[1] ? std::make_shared<rt::Bitmap>(nullptr, true) : nullptr;
             strip.bitmaps = {dayBmp, nightBmp};
+            strip.jobs.resize(2);
             strip.view = std::make_shared<DayNight>(dayBmp, nightBmp);
         } else {
             auto bmp = std::make_shared<rt::Bitmap>(nullptr, true);
             strip.bitmaps = {bmp};
+            strip.jobs.resize(1);
             strip.view = bmp;
         }
         strip.view->setPosition(strip.x, 0);
@@ -249,6 +257,7 @@ void BaseFloor::updateStrips(std::vector<Strip>& list, rt::Container* layer, dou
         }
         if (overlaps(strip, left - ahead, right + ahead)) continue;
         if (strip.view->parent()) strip.view->parent()->removeChild(strip.view.get());
+        dropJobs(strip);
         for (auto& bmp : strip.bitmaps) {
             if (!bmp || !bmp->bitmapData()) continue;
             keepSpare(bmp->bitmapData());
@@ -273,6 +282,7 @@ bool BaseFloor::paintStrips(std::vector<Strip>& list, const std::vector<rt::Disp
         if (!overlaps(strip, left, right)) continue;
         for (size_t i = 0; i < strip.bitmaps.size() && i < sources.size(); ++i) {
             if (!strip.bitmaps[i] || !sources[i] || strip.bitmaps[i]->bitmapData()) continue;
+            if (fromJob(strip, i, atOnce, whole)) continue;
             if (!atOnce && paintBudget_ <= 0) {
                 whole = false;
                 break;
@@ -324,6 +334,115 @@ void BaseFloor::paintAhead(double left, double right) {
     }
 }
 
+bool BaseFloor::makeCopies() {
+    if (copiesTried_) return copiesMade_;
+    copiesTried_ = true;
+    auto copy = [this](const std::vector<rt::DisplayObjectPtr>& sources, std::vector<rt::DisplayObjectPtr>& out) {
+        for (const auto& art : sources) {
+            out.push_back(art ? rt::drawingCopy(*art) : nullptr);
+            if (art && !out.back()) {
+                log(this, "strip art holds text or masks; its strips are painted in step");
+                return false;
+            }
+        }
+        return true;
+    };
+    copiesMade_ = copy(bgArt_, bgCopies_) && copy(skyArt_, skyCopies_);
+    if (!copiesMade_) {
+        bgCopies_.clear();
+        skyCopies_.clear();
+    }
+    return copiesMade_;
+}
+
+bool BaseFloor::queueAhead(double left, double right, double screenLeft, double screenRight) {
+    if (!rt::PaintThread::running() || !makeCopies()) return false;
+    struct Due {
+        double distance;
+        Strip* strip;
+        const rt::DisplayObject* art;
+        size_t index;
+    };
+    std::vector<Due> due;
+    for (auto [list, copies] : {std::pair{&bgs, &bgCopies_}, std::pair{&dayNightBlocks, &skyCopies_}}) {
+        for (auto& strip : *list) {
+            if (!overlaps(strip, left, right)) continue;
+            const double distance = std::max({0.0, strip.x - screenRight, screenLeft - (strip.x + strip.width)});
+            for (size_t i = 0; i < strip.bitmaps.size() && i < copies->size(); ++i) {
+                if (!strip.bitmaps[i] || !(*copies)[i] || strip.bitmaps[i]->bitmapData() || strip.jobs[i]) continue;
+                due.push_back({distance, &strip, (*copies)[i].get(), i});
+            }
+        }
+    }
+    std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.distance < b.distance; });
+    for (const Due& d : due) {
+        // A spare buffer is cleared on the thread; new pixels are made there.
+        const int w = static_cast<int>(std::ceil(d.strip->width)), h = static_cast<int>(SCENE_HEIGHT);
+        d.strip->jobs[d.index] = rt::PaintThread::paint(*d.art, rt::Matrix::translation(-(d.strip->x - MARGIN), 0), w,
+                                                        h, takeSpare(w, h, false, false));
+    }
+    return true;
+}
+
+bool BaseFloor::painted(double left, double right) const {
+    for (auto [list, sources] : {std::pair{&bgs, &bgArt_}, std::pair{&dayNightBlocks, &skyArt_}})
+        for (const auto& strip : *list) {
+            if (!overlaps(strip, left, right)) continue;
+            for (size_t i = 0; i < strip.bitmaps.size() && i < sources->size(); ++i)
+                if (strip.bitmaps[i] && (*sources)[i] && !strip.bitmaps[i]->bitmapData()) return false;
+        }
+    return true;
+}
+
+void BaseFloor::takePainted() {
+    for (auto* list : {&bgs, &dayNightBlocks}) {
+        for (auto& strip : *list) {
+            for (size_t i = 0; i < strip.jobs.size(); ++i) {
+                auto& job = strip.jobs[i];
+                if (!job || !job.painted()) continue;
+                auto data = job.target();
+                job = {};
+                if (strip.bitmaps[i] && !strip.bitmaps[i]->bitmapData())
+                    strip.bitmaps[i]->setBitmapData(data);
+                else
+                    keepSpare(data);
+            }
+        }
+    }
+}
+
+bool BaseFloor::fromJob(Strip& strip, size_t index, bool atOnce, bool& whole) {
+    auto& job = strip.jobs[index];
+    if (!job) return false;
+    if (!atOnce && !job.painted()) {
+        whole = false;
+        return true;
+    }
+    const bool done = job.claim();
+    auto data = job.target();
+    job = {};
+    if (!done) {
+        if (data) keepSpare(data);  // taken back before it was painted: painted here
+        return false;
+    }
+    strip.bitmaps[index]->setBitmapData(data);
+    return true;
+}
+
+void BaseFloor::dropJobs(Strip& strip) {
+    for (auto& job : strip.jobs) {
+        if (!job) continue;
+        if (!job.cancel()) {
+            leaving_.push_back(std::move(job));
+            job = {};
+            continue;
+        }
+        auto data = job.target();
+        job = {};
+        if (data && !released_) keepSpare(data);
+    }
+}
+
 bool BaseFloor::paintScreen(double left, double right, bool atOnce) {
     bool screen = paintStrips(bgs, bgArt_, left, right, atOnce);
     return paintStrips(dayNightBlocks, skyArt_, left, right, atOnce) && screen;
@@ -344,6 +463,10 @@ bool BaseFloor::paintView(double left, double right, bool atOnce, bool* all) {
 bool BaseFloor::prepareView(double left, double right, int bitmaps, bool beside) {
     setUpArt(right - left);
     released_ = false;
+    // On the paint thread: all of it queued at once, nothing painted here.
+    takePainted();
+    const double ahead = beside ? PAINT_AHEAD_SCREENS * (right - left) : 0;
+    if (queueAhead(left - ahead, right + ahead, left, right)) return painted(left - ahead, right + ahead);
     paintBudget_ = bitmaps;
     if (!beside) return paintScreen(left, right, false);
     bool all = false;
@@ -355,6 +478,7 @@ void BaseFloor::releasePixels() {
     for (auto* list : {&bgs, &dayNightBlocks}) {
         for (auto& strip : *list) {
             if (strip.view->parent()) strip.view->parent()->removeChild(strip.view.get());
+            dropJobs(strip);
             for (auto& bmp : strip.bitmaps)
                 if (bmp) bmp->setBitmapData(nullptr);
         }
@@ -382,15 +506,15 @@ void BaseFloor::onCatchUpFrame(rt::Event&) {
     removeEventListener(rt::Event::ENTER_FRAME, this, &BaseFloor::onCatchUpFrame);
 }
 
-rt::BitmapDataPtr BaseFloor::takeSpare(int w, int h) {
+rt::BitmapDataPtr BaseFloor::takeSpare(int w, int h, bool clear, bool make) {
     for (auto it = spare_.begin(); it != spare_.end(); ++it) {
         if ((*it)->width() != w || (*it)->height() != h) continue;
         auto data = *it;
         spare_.erase(it);
-        data->fill(0x00000000);
+        if (clear) data->fill(0x00000000);
         return data;
     }
-    return std::make_shared<rt::BitmapData>(w, h, 0x00000000);
+    return make ? std::make_shared<rt::BitmapData>(w, h, 0x00000000) : nullptr;
 }
 
 void BaseFloor::keepSpare(const rt::BitmapDataPtr& data) {
@@ -628,7 +752,10 @@ void BaseFloor::update() {
     const rt::Point br = screen.getBottomRight(this);
     screenBehind_ = besideBehind_ = false;
     const rt::Rect items = itemsLayer ? screen.getViewport(itemsLayer.get()) : rt::Rect{};
+    // Jobs of released strips hold their pixels until painted.
+    std::erase_if(leaving_, [](const rt::PaintThread::Job& job) { return !job || job.painted(); });
     if (!released_) {
+        takePainted();
         if (bgLayer) updateStrips(bgs, bgLayer.get(), tl.x, br.x);
         if (dayNightLayer) updateStrips(dayNightBlocks, dayNightLayer.get(), tl.x, br.x);
         // What is seen is painted at once; a floor not seen yet (the game
@@ -646,7 +773,7 @@ void BaseFloor::update() {
             stripsLeft_ = moved == 0 ? AHEAD_REST_PIXELS : std::max(AHEAD_MIN_PIXELS, STRIP_PIXELS_PER_COLUMN * columns);
             if (itemsLayer) warmAhead(items, moved);
             const double ahead = PAINT_AHEAD_SCREENS * (br.x - tl.x);
-            paintAhead(tl.x - ahead, br.x + ahead);
+            if (!queueAhead(tl.x - ahead, br.x + ahead, tl.x, br.x)) paintAhead(tl.x - ahead, br.x + ahead);
         } else {
             catchUp(tl.x, br.x, items);
         }
@@ -663,6 +790,21 @@ void BaseFloor::update() {
 void BaseFloor::catchUp(double left, double right, const rt::Rect& items) {
     paintBudget_ = catchingUp_ ? HIDDEN_PAINT_BITMAPS : 0;
     if (!itemsLayer) picturesBehind_ = false;
+    // On the paint thread: the screen and beside it queued at once, the
+    // item pictures made here once the screen is painted.
+    const double ahead = PAINT_AHEAD_SCREENS * (right - left);
+    if (paintBudget_ > 0 && queueAhead(left - ahead, right + ahead, left, right)) {
+        screenBehind_ = !painted(left, right);
+        besideBehind_ = true;
+        if (screenBehind_) return;
+        if (picturesBehind_) {
+            WarmBudget budget{HIDDEN_WARM_PIXELS};
+            picturesBehind_ = !warmItems(items.left(), items.right(), items.left(), budget);
+            return;
+        }
+        besideBehind_ = !painted(left - ahead, right + ahead);
+        return;
+    }
     screenBehind_ = !paintScreen(left, right, false);
     besideBehind_ = true;
     if (screenBehind_ || paintBudget_ == 0) return;

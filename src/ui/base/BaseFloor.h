@@ -5,6 +5,7 @@
 
 #include "rt/core/Geometry.h"
 #include "rt/display/Bitmap.h"
+#include "rt/render/PaintThread.h"
 #include "rt/timeline/MovieClip.h"
 #include "vo/DisableArea.h"
 #include "vo/DisableTrapezoid.h"
@@ -95,6 +96,9 @@ public:
         // Filled from the art (building; or day then night) when attached,
         // emptied when detached.
         std::vector<std::shared_ptr<rt::Bitmap>> bitmaps;
+        // Bitmaps being painted on the paint thread (a window's run only),
+        // by the same index.
+        std::vector<rt::PaintThread::Job> jobs;
         bool isLive() const;
     };
 
@@ -155,7 +159,8 @@ public:
     // Before the floor is shown (off the stage, under a cover): paints at
     // most `bitmaps` strip bitmaps of what a view of floor x left..right will
     // show, that view's own first, then (with `beside`) those half a screen
-    // beside it. The floor's art is set up on the first call; its items
+    // beside it (while the paint thread runs: queues them all there and
+    // paints none). The floor's art is set up on the first call; its items
     // still come with its arrival on the stage. True when nothing is left
     // to paint.
     bool prepareView(double left, double right, int bitmaps, bool beside = true);
@@ -225,12 +230,28 @@ private:
     void paintAhead(double left, double right);
     // Paints one of a strip's bitmaps from its art.
     void paintBitmap(Strip& strip, const rt::DisplayObject& art, size_t index);
+    // While the paint thread runs, the bitmaps missing within left..right are
+    // painted there, nearest the screen (screenLeft..screenRight) first, from
+    // drawing copies of the art; false when this floor paints in step.
+    bool queueAhead(double left, double right, double screenLeft, double screenRight);
+    bool makeCopies();
+    // Takes in what the paint thread has painted.
+    void takePainted();
+    // Every bitmap of the strips within left..right has its pixels.
+    bool painted(double left, double right) const;
+    // A strip's bitmap wanted: from its job (at once: waited for, or taken
+    // back to be painted here). True when the bitmap has its pixels, or is
+    // still being painted and not wanted at once.
+    bool fromJob(Strip& strip, size_t index, bool atOnce, bool& whole);
+    // A released strip's jobs: dropped, or kept aside while being painted.
+    void dropJobs(Strip& strip);
     // Drawn: on the stage with every ancestor visible.
     bool isShown() const;
     // Paints what a hidden floor's screen still lacks, a few bitmaps a frame.
     void onCatchUpFrame(rt::Event& e);
-    // Pixels for a strip: a released buffer of that size, cleared, or a new one.
-    rt::BitmapDataPtr takeSpare(int w, int h);
+    // Pixels for a strip: a released buffer of that size, cleared unless
+    // told, or a new (clear) one unless told (null then).
+    rt::BitmapDataPtr takeSpare(int w, int h, bool clear = true, bool make = true);
     void keepSpare(const rt::BitmapDataPtr& data);
     void insertByBand(const vo::SceneItemInfo::Ptr& record);
     void putOnGround(InteractiveObj& view);
@@ -241,6 +262,13 @@ private:
     std::vector<rt::DisplayObjectPtr> bgArt_;
     std::vector<rt::DisplayObjectPtr> skyArt_;  // day, night
     std::vector<rt::BitmapDataPtr> spare_;
+    // Copies of the art for the paint thread (rt::drawingCopy), by source;
+    // the jobs painting them go before they do.
+    std::vector<rt::DisplayObjectPtr> bgCopies_;
+    std::vector<rt::DisplayObjectPtr> skyCopies_;
+    bool copiesTried_ = false;
+    bool copiesMade_ = false;
+    std::vector<rt::PaintThread::Job> leaving_;  // of released strips, still being painted
     double aheadLeft_ = 0;          // budget left in this update
     double stripsLeft_ = 0;         // of which strips may still take this much
     rt::DisplayObjectPtr switcher_;
