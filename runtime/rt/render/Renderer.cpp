@@ -26,6 +26,7 @@
 #include "rt/render/RasterCache.h"
 #include "rt/render/ScaledBitmaps.h"
 #include "rt/render/TextRenderer.h"
+#include "rt/render/TurnedRaster.h"
 #include "rt/video/StageVideo.h"
 
 namespace rt {
@@ -1370,6 +1371,7 @@ struct Renderer::Impl {
     // A raster turned and scaled into place through m, filtered.
     static void paintTurned(cairo_t* cr, cairo_surface_t* s, double ox, double oy, const Matrix& m,
                             const GraphicsInfo& info, double a) {
+        if (paintTurnedRaster(cr, s, Matrix::translation(ox, oy).then(m), !info.singlePiece || a >= 1 ? 1.0 : a)) return;
         setMatrix(cr, m);
         cairo_set_source_surface(cr, s, ox, oy);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
@@ -1581,6 +1583,7 @@ struct Renderer::Impl {
         ++stats.resampled;
         resampledNow.push_back(&o);
         cairo_t* cr = ctx.cr;
+        if (paintTurnedRaster(cr, e->surface, rest, 1.0)) return true;
         setMatrix(cr, rest);
         cairo_set_source_surface(cr, e->surface, 0, 0);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
