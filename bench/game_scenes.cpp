@@ -19,7 +19,8 @@
 //
 // GAME_SCENES_TRACE=MS also prints every frame over MS milliseconds as it
 // happens: its advance and draw times and the renderer's counts of that
-// frame (pictures made, pieces drawn as vectors, from the cache, resampled).
+// frame (pictures made, pieces drawn as vectors, from the cache, resampled,
+// copied from a raster at another sub-pixel offset).
 
 #include <algorithm>
 #include <chrono>
@@ -345,12 +346,13 @@ private:
         if (!env || ms <= std::atof(env)) return;
         const rt::Renderer::Stats now = rt::Renderer::shared().stats();
         std::printf("  trace %-17s %-32s frame %3zu: %6.2f ms (advance %5.2f, draw %5.2f) %s: rasterised %llu, direct %llu, "
-                    "hits %llu, resampled %llu, cache %.0f MB\n",
+                    "hits %llu, resampled %llu, shifted %llu, cache %.0f MB\n",
                     s.scene.c_str(), s.what.c_str(), s.ms.size(), ms, advanceMs, ms - advanceMs,
                     drew.drawn ? (drew.whole ? "whole" : "part") : "none",
                     (unsigned long long)(now.rasterised - before.rasterised), (unsigned long long)(now.direct - before.direct),
                     (unsigned long long)(now.cacheHits - before.cacheHits),
-                    (unsigned long long)(now.resampled - before.resampled), double(now.cacheBytes) / 1048576.0);
+                    (unsigned long long)(now.resampled - before.resampled),
+                    (unsigned long long)(now.shifted - before.shifted), double(now.cacheBytes) / 1048576.0);
     }
 
     // With GAME_SCENES_SHOTS=DIR, each series' frame kShotFrame is written

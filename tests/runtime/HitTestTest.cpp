@@ -267,6 +267,38 @@ TEST(HitTest, AMaskSetBetweenHitTestsCountsAtOnce) {
     EXPECT_EQ(nameAt(stage, 10, 10), "over");
 }
 
+// Masks and hit areas count while the objects holding them are on the stage,
+// whenever they were set, and no more once a holder is removed or gone.
+TEST(HitTest, MasksAndHitAreasCountWhileTheirHoldersAreOnTheStage) {
+    Stage stage(200, 200);
+    auto holder = box("holder", 0, 0, 100, 100);
+    auto keeper = box("keeper", 120, 0, 30, 30);
+    auto lens = box("lens", 0, 0, 40, 40);
+    auto pad = box("pad", 150, 150, 40, 40);
+    holder->setMask(lens);  // set away from the stage
+    keeper->setHitArea(pad);
+    stage.addChild(lens);
+    stage.addChild(pad);
+    EXPECT_EQ(nameAt(stage, 10, 10), "lens");  // their holders are not on the stage yet
+    EXPECT_EQ(nameAt(stage, 160, 160), "pad");
+
+    auto group = std::make_shared<Sprite>();
+    group->addChild(holder);
+    group->addChild(keeper);
+    stage.addChildAt(group, 0);
+    EXPECT_EQ(nameAt(stage, 10, 10), "holder");  // lens only lends its shape
+    EXPECT_EQ(nameAt(stage, 60, 60), "");        // masked out
+    EXPECT_EQ(nameAt(stage, 160, 160), "keeper");
+
+    group->removeChild(holder.get());
+    EXPECT_EQ(nameAt(stage, 10, 10), "lens");
+    group->addChild(holder);
+    EXPECT_EQ(nameAt(stage, 10, 10), "holder");
+    group->removeChild(keeper.get());
+    keeper.reset();  // gone
+    EXPECT_EQ(nameAt(stage, 160, 160), "pad");
+}
+
 TEST(HitTest, MasksInsideMasksAndCycles) {
     Stage stage(200, 200);
     auto a = box("a", 0, 0, 100, 100);

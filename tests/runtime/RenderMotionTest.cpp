@@ -152,3 +152,43 @@ TEST(RenderMotion, TheScreenRedrawsAShapeOnceItStopsAndOtherPicturesAreExact) {
     EXPECT_EQ(rt_test::pixelDifference(*update.screen(), picture).worst, 0);
     EXPECT_FALSE(update.update(stage).drawn);
 }
+
+// Carried along at a held angle (a doll's limb while the doll is dragged), a
+// shape stands at a new half-pixel offset nearly every frame: one raster
+// serves every offset, copied half a pixel off, and once it holds still it
+// is drawn exactly.
+TEST(RenderMotion, AShapeCarriedAlongAtAHeldAngleIsCopiedFromOneRasterAndExactlyWhenStill) {
+    Stage stage(120, 120);
+    auto s = arm();
+    s->setRotation(30);
+    stage.addChild(s);
+    Renderer r, ref;
+    BitmapData screen(120, 120), vectors(120, 120);
+    constexpr int kFrames = 24;
+    double mean = 0;
+    for (int f = 0; f < kFrames; ++f) {
+        s->setPosition(40 + f * 1.37, 30 + f * 0.79);
+        r.renderStage(stage, screen, Renderer::Drawing::Screen);
+        ref.renderStage(stage, vectors);
+        mean = std::max(mean, rt_test::pixelDifference(screen, vectors).mean);
+    }
+    const Renderer::Stats carried = r.stats();
+    // One raster, not one per offset, made once an offset comes round again
+    // (drawn as vectors until then); every frame after it copies it, at its
+    // own offset or another, and none turns it into place.
+    EXPECT_EQ(carried.rasterised, 1u);
+    EXPECT_LE(carried.direct, 4u);
+    EXPECT_EQ(carried.direct + carried.rasterised + carried.cacheHits + carried.shifted, uint64_t(kFrames));
+    EXPECT_GE(carried.shifted, uint64_t(kFrames / 2));
+    EXPECT_EQ(carried.resampled, 0u);
+    // Half a pixel off at most: the rim differs, the piece is where it was.
+    EXPECT_LE(mean, 2.0);
+
+    // Still: the next frames draw the very pixels of the picture again.
+    for (int f = 0; f < 2; ++f) {
+        r.renderStage(stage, screen, Renderer::Drawing::Screen);
+        ref.renderStage(stage, vectors);
+    }
+    EXPECT_EQ(rt_test::pixelDifference(screen, vectors).worst, 0);
+    EXPECT_EQ(r.stats().shifted, carried.shifted);
+}

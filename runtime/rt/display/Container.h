@@ -49,7 +49,7 @@ public:
     const DisplayObjectPtr& hitArea() const { return hitArea_; }
     void setHitArea(DisplayObjectPtr area) {
         hitArea_ = std::move(area);
-        structureChanged();
+        helpersChanged(hitArea_ || mask());
     }
 
     bool isInteractive() const override { return true; }

@@ -1,5 +1,6 @@
 #include "rt/display/DisplayObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -32,6 +33,23 @@ uint64_t DisplayObject::structureCount() {
 void DisplayObject::structureChanged() {
     ++structureChanges;
 }
+namespace {
+// Never destroyed: objects may go during static destruction.
+std::vector<const DisplayObject*>& users() {
+    static auto* list = new std::vector<const DisplayObject*>();
+    return *list;
+}
+}  // namespace
+const std::vector<const DisplayObject*>& DisplayObject::helperUsers() {
+    return users();
+}
+void DisplayObject::helpersChanged(bool holdsAny) {
+    std::vector<const DisplayObject*>& list = users();
+    auto it = std::find(list.begin(), list.end(), this);
+    if (holdsAny && it == list.end()) list.push_back(this);
+    if (!holdsAny && it != list.end()) list.erase(it);
+    structureChanged();
+}
 void DisplayObject::markChanged() {
     damage::everything();
 }
@@ -42,8 +60,8 @@ void DisplayObject::aboutToChange() const {
 
 DisplayObject::DisplayObject() = default;
 DisplayObject::~DisplayObject() {
-    structureChanged();
     if (mask_) damage::maskUsers(-1);
+    helpersChanged(false);
 }
 
 bool DisplayObject::checkFinite(double v, const char* what) const {
@@ -290,7 +308,8 @@ void DisplayObject::setMask(DisplayObjectPtr mask) {
     aboutToChange();
     damage::maskUsers((mask ? 1 : 0) - (mask_ ? 1 : 0));
     mask_ = std::move(mask);
-    structureChanged();
+    auto* c = dynamic_cast<const Container*>(this);
+    helpersChanged(mask_ || (c && c->hitArea()));
 }
 
 void DisplayObject::setBlendMode(BlendMode mode) {

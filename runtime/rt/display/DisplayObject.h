@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "rt/core/Geometry.h"
 #include "rt/events/EventDispatcher.h"
@@ -120,6 +121,11 @@ public:
     // or a mask or hit area is set: what hit tests look up beside the tree.
     static uint64_t structureCount();
     static void structureChanged();
+    // Every live object that holds a mask or a hit area, on a stage or not:
+    // hit tests look them up here instead of walking the whole tree.
+    static const std::vector<const DisplayObject*>& helperUsers();
+    // Called whenever this object's mask or hit area is set.
+    void helpersChanged(bool holdsAny);
     // Display classes call this just before writing what the object draws.
     void aboutToChange() const;
 

@@ -65,7 +65,7 @@ public:
         Helpers& kept = keptHelpers();
         if (kept.stage == &stage && kept.structure == DisplayObject::structureCount()) return;
         helpers_.clear();
-        collectHelpers(stage);
+        collectHelpers(stage, DisplayObject::helperUsers());
         std::sort(helpers_.begin(), helpers_.end());
         kept.stage = &stage;
         kept.structure = DisplayObject::structureCount();
@@ -83,12 +83,15 @@ private:
         Container* container;  // null for leaves
     };
 
-    // Masks and hit areas on the tree only lend their pieces to others.
-    void collectHelpers(const DisplayObject& o) {
-        if (o.mask()) helpers_.push_back(o.mask().get());
-        if (auto* c = dynamic_cast<const Container*>(&o)) {
-            if (auto* h = usableHitArea(*c)) helpers_.push_back(h);
-            for (auto& child : c->children()) collectHelpers(*child);
+    // Masks and hit areas of objects on the stage only lend their pieces to
+    // others. The objects holding any are few: found from them up, not by
+    // walking the whole tree down.
+    void collectHelpers(const Stage& stage, const std::vector<const DisplayObject*>& users) {
+        for (const DisplayObject* o : users) {
+            if (!contains(&stage, o)) continue;
+            if (o->mask()) helpers_.push_back(o->mask().get());
+            if (auto* c = dynamic_cast<const Container*>(o))
+                if (auto* h = usableHitArea(*c)) helpers_.push_back(h);
         }
     }
     bool isHelper(const DisplayObject* o) const {

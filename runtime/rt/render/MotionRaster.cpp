@@ -47,17 +47,19 @@ bool MotionTable::moving(const Graphics& g, const std::weak_ptr<void>& owner, co
     auto [it, inserted] = slots_.try_emplace(&g);
     Slot& s = it->second;
     if (inserted || s.owner.expired() || !sameOwner(s.owner, owner)) {
-        s = Slot{owner, m.a, m.b, m.c, m.d, frame_, 0, 0, false, false};
+        s = Slot{owner, m.a, m.b, m.c, m.d, m.tx, m.ty, frame_, 0, 0, false, false, false};
         return false;
     }
     if (s.seen == frame_) return s.moving;
-    if (s.a != m.a || s.b != m.b || s.c != m.c || s.d != m.d) {
+    const bool turned = s.a != m.a || s.b != m.b || s.c != m.c || s.d != m.d;
+    if (turned) {
         s.grew = std::fabs(m.determinant()) > std::fabs(s.a * s.d - s.b * s.c);
         s.before = s.changed;
         s.changed = frame_;
     }
     s.moving = s.before > 0 && frame_ - s.before < kMotionFrames;
-    s.a = m.a, s.b = m.b, s.c = m.c, s.d = m.d;
+    s.shifted = !turned && (s.tx != m.tx || s.ty != m.ty);
+    s.a = m.a, s.b = m.b, s.c = m.c, s.d = m.d, s.tx = m.tx, s.ty = m.ty;
     s.seen = frame_;
     return s.moving;
 }
@@ -75,6 +77,11 @@ bool MotionTable::growing(const Graphics& g) const {
 bool MotionTable::settling(const Graphics& g) const {
     auto it = slots_.find(&g);
     return it != slots_.end() && it->second.changed > 0 && frame_ - it->second.changed < kSettleFrames;
+}
+
+bool MotionTable::shifting(const Graphics& g) const {
+    auto it = slots_.find(&g);
+    return it != slots_.end() && it->second.seen == frame_ && it->second.shifted;
 }
 
 void MotionTable::sweep() {

@@ -65,15 +65,20 @@ public:
     // stopped with no exact raster made yet.
     bool settling(const Graphics& g) const;
     static constexpr uint64_t kSettleFrames = 8;
+    // Whether, at its first drawing in this frame (asked after moving()), it
+    // stood elsewhere than at its drawing before under the same 2x2 part: a
+    // piece carried along (a doll's limb held at an angle while dragged).
+    bool shifting(const Graphics& g) const;
 
 private:
     struct Slot {
         std::weak_ptr<void> owner;
-        double a = 1, b = 0, c = 0, d = 1;
+        double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
         uint64_t seen = 0;                  // the frame it was last drawn in
         uint64_t changed = 0, before = 0;  // the last two frames its 2x2 part changed in
         bool moving = false;   // the decision of frame `seen`
         bool grew = false;     // the last change made it larger
+        bool shifted = false;  // frame `seen` moved it under an unchanged 2x2 part
     };
     void sweep();
     std::unordered_map<const Graphics*, Slot> slots_;

@@ -26,6 +26,7 @@
 #include "rt/render/RasterCache.h"
 #include "rt/render/ScaledBitmaps.h"
 #include "rt/render/TextRenderer.h"
+#include "rt/render/TurnedRaster.h"
 #include "rt/video/StageVideo.h"
 
 namespace rt {
@@ -1147,6 +1148,10 @@ struct Renderer::Impl {
             const double enlarge = settling ? kBorrowEnlarge : kCloseEnlarge;
             const double shrink = settling ? kBorrowShrink : kCloseShrink;
             const RasterCache::Entry* found = budgeted ? raster.peek(key) : nullptr;
+            if (budgeted && (!found || !found->surface) && motion.shifting(g) && drawAtOtherOffset(key, grid, a, ctx)) {
+                resampledNow.push_back(&owner);
+                return;
+            }
             const RasterCache::Entry* e = nullptr;
             if (budgeted && found && !found->surface && motionPixelsNow + part.area() > kMotionPixelsPerFrame &&
                 drawBorrowed(g, owner, info, snapped, a, ctx, enlarge, shrink)) {
@@ -1188,6 +1193,36 @@ struct Renderer::Impl {
         const Rect within{double(ctx.clip.x0), double(ctx.clip.y0), double(ctx.clip.x1 - ctx.clip.x0),
                           double(ctx.clip.y1 - ctx.clip.y0)};
         paintItems(cr, g, snapped, a, !info.finite, cut ? &within : nullptr);
+    }
+
+    // A costly piece carried along under a 2x2 part it held before (a doll's
+    // limb at an angle while the doll is dragged) stands at a new half-pixel
+    // offset nearly every frame: drawn from its raster at another offset, a
+    // plain copy half a pixel off, instead of a raster made for each offset
+    // or one turned into place. Once it holds still it is drawn exactly
+    // again (the caller marks it changed for that). Returns false when there
+    // is no such raster.
+    bool drawAtOtherOffset(const RasterKey& key, const GridPlacement& grid, double a, Ctx& ctx) {
+        for (uint8_t qx : {0, 1})
+            for (uint8_t qy : {0, 1}) {
+                if (qx == key.qx && qy == key.qy) continue;
+                RasterKey other = key;
+                other.qx = qx;
+                other.qy = qy;
+                const RasterCache::Entry* found = raster.peek(other);
+                if (!found || !found->surface) continue;
+                bool created = false;
+                raster.touch(key, created);  // wanted once it holds still
+                const RasterCache::Entry& e = raster.touch(other, created);
+                ++stats.shifted;
+                // Its content stands (key - other) half pixels away: the
+                // nearest whole pixel, half up.
+                if (ctx.cr)
+                    paintRaster(e, grid.ix + e.ox + (key.qx > qx ? 1 : 0), grid.iy + e.oy + (key.qy > qy ? 1 : 0),
+                                key.alpha == 0xFFFF ? a : 1.0, ctx);
+                return true;
+            }
+        return false;
     }
 
     // Costly content larger than one raster, on the window's frames: kept as
@@ -1336,6 +1371,7 @@ struct Renderer::Impl {
     // A raster turned and scaled into place through m, filtered.
     static void paintTurned(cairo_t* cr, cairo_surface_t* s, double ox, double oy, const Matrix& m,
                             const GraphicsInfo& info, double a) {
+        if (paintTurnedRaster(cr, s, Matrix::translation(ox, oy).then(m), !info.singlePiece || a >= 1 ? 1.0 : a)) return;
         setMatrix(cr, m);
         cairo_set_source_surface(cr, s, ox, oy);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
@@ -1547,6 +1583,7 @@ struct Renderer::Impl {
         ++stats.resampled;
         resampledNow.push_back(&o);
         cairo_t* cr = ctx.cr;
+        if (paintTurnedRaster(cr, e->surface, rest, 1.0)) return true;
         setMatrix(cr, rest);
         cairo_set_source_surface(cr, e->surface, 0, 0);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);

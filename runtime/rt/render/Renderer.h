@@ -114,6 +114,7 @@ public:
         uint64_t direct = 0;      // pieces drawn straight to the target
         uint64_t resampled = 0;   // pieces drawn from a raster at a nearby scale
         uint64_t deferred = 0;    // rasters of moving content left for a later frame's share
+        uint64_t shifted = 0;     // pieces carried along drawn from their raster at another sub-pixel offset
         size_t cacheBytes = 0;
     };
     Stats stats() const;
