@@ -106,7 +106,7 @@ bool SceneChanger::enterStore(const vo::EnterStoreData& data) {
     game_.applyInput();
     releaseStep_ = 0;
     prepared_ = false;
-    warmStep_ = 0;
+    warmed_ = false;
     itemArt_.reset();
     if (!preparing_) {
         preparing_ = true;
@@ -160,7 +160,7 @@ void SceneChanger::onPrepareFrame(rt::Event&) {
             return;
         }
     }
-    if (prepared_ && warmStep_ >= 2 * WARM_BANDS) return;
+    if (prepared_ && warmed_) return;
     ui::base::BaseFloor* floor = nullptr;
     rt::DisplayObject* layer = nullptr;
     double x = 0;
@@ -175,7 +175,7 @@ void SceneChanger::onPrepareFrame(rt::Event&) {
     }
     if (!floor) {
         prepared_ = true;
-        warmStep_ = 2 * WARM_BANDS;
+        warmed_ = true;
         return;
     }
     if (!prepared_) {
@@ -192,7 +192,7 @@ void SceneChanger::onPrepareFrame(rt::Event&) {
     if (floor->isSetUp())
         warmPictures(*floor, *layer, x);
     else if (warmItemArt(*floor, *layer, x))
-        warmStep_ = 2 * WARM_BANDS;
+        warmed_ = true;
 }
 
 bool SceneChanger::warmItemArt(ui::base::BaseFloor& floor, const rt::DisplayObject& layer, double x) {
@@ -211,25 +211,22 @@ bool SceneChanger::warmItemArt(ui::base::BaseFloor& floor, const rt::DisplayObje
 void SceneChanger::warmPictures(ui::base::BaseFloor& floor, const rt::DisplayObject& layer, double x) {
     auto* stage = game_.stage();
     if (!stage || stage->stageWidth() <= 0 || stage->stageHeight() <= 0) {
-        warmStep_ = 2 * WARM_BANDS;
+        warmed_ = true;
         return;
     }
-    const int band = (stage->stageHeight() + WARM_BANDS - 1) / WARM_BANDS;
-    if (!warmTarget_) warmTarget_ = std::make_unique<rt::BitmapData>(stage->stageWidth(), band);
-    // Where the floor will stand on the stage, moved up by whole bands so
-    // each picture meets the same pixel grid as on the screen.
-    const int k = warmStep_ % WARM_BANDS;
-    const rt::Matrix m = rt::Matrix::translation(x, floor.y())
-                             .then(layer.concatenatedMatrix())
-                             .then(rt::Matrix::translation(0, -double(k) * band));
-    rt::Renderer::shared().renderBranch(floor, m, *warmTarget_, false);
-    if (++warmStep_ == 2 * WARM_BANDS) warmTarget_.reset();
+    const rt::Rect screen{0, 0, double(stage->stageWidth()), double(stage->stageHeight())};
+    // Its content's transform once the floor stands at x in its layer.
+    rt::Matrix at = floor.matrix();
+    at.tx = x;
+    const rt::Rect scroll = floor.scrollRect() ? *floor.scrollRect() : rt::Rect{};
+    const rt::Matrix content =
+        rt::Matrix::translation(-scroll.x, -scroll.y).then(at).then(layer.concatenatedMatrix());
+    if (itemArt_.stepBranch(floor, content, screen, ART_PIXELS)) warmed_ = true;
 }
 
 void SceneChanger::stopPreparing() {
     if (!preparing_) return;
     preparing_ = false;
-    warmTarget_.reset();
     itemArt_.reset();
     game_.removeEventListener(rt::Event::ENTER_FRAME, this, &SceneChanger::onPrepareFrame);
 }

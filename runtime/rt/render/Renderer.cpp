@@ -1032,6 +1032,7 @@ struct Renderer::Impl {
             raster.store(key, s, dev.x0 - ix, dev.y0 - iy);
             cairo_surface_destroy(s);
             ++stats.rasterised;
+            stats.rasterisedPixels += uint64_t(w) * uint64_t(h);
         } else if (entry.pattern) {
             ++stats.cacheHits;
         }

@@ -104,6 +104,7 @@ public:
     void trimCache(size_t keepBytes);
     struct Stats {
         uint64_t rasterised = 0;  // vector content rasterised into the cache
+        uint64_t rasterisedPixels = 0;  // ... and the pixels of those rasters
         uint64_t cacheHits = 0;   // pieces served from the cache
         uint64_t direct = 0;      // pieces drawn straight to the target
         uint64_t resampled = 0;   // pieces drawn from a raster at a nearby scale

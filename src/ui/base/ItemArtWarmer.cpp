@@ -26,20 +26,38 @@ void ItemArtWarmer::reset() {
     copy_.reset();
     pieces_.clear();
     piece_ = 0;
+    listed_ = false;
 }
 
 bool ItemArtWarmer::step(const std::vector<vo::SceneItemRow>& rows, const rt::Matrix& items, const rt::Rect& screen,
                          double pixels) {
+    while (makeListed(screen, pixels) && pixels > 0)
+        if (!nextCopy(rows, items, screen)) return true;
+    return false;
+}
+
+bool ItemArtWarmer::stepBranch(const rt::DisplayObject& branch, const rt::Matrix& content, const rt::Rect& screen,
+                               double pixels) {
+    if (!listed_) {
+        reset();
+        listed_ = true;
+        if (const auto* c = dynamic_cast<const rt::Container*>(&branch); c && branch.visible())
+            for (const auto& child : c->children()) collect(*child, content);
+    }
+    return makeListed(screen, pixels);
+}
+
+bool ItemArtWarmer::makeListed(const rt::Rect& screen, double& pixels) {
     while (pixels > 0) {
-        if (piece_ == pieces_.size() && !nextCopy(rows, items, screen)) return true;
+        if (piece_ == pieces_.size()) return true;
         const Piece& p = pieces_[piece_++];
+        if (p.life.expired()) continue;  // gone from the branch since
         const rt::Rect box = p.object->matrix().then(p.parent).transformRect(p.object->localBounds());
         if (!box.intersects(screen)) continue;  // drawn as it comes into view
-        if (!makePictures(*p.object, p.parent)) continue;
-        const rt::Rect shown = box.intersection(screen);
-        pixels -= std::max(1.0, shown.width * shown.height);
+        // A picture is made whole, however much of it shows.
+        if (makePictures(*p.object, p.parent)) pixels -= std::max(1.0, box.width * box.height);
     }
-    return false;
+    return piece_ == pieces_.size();
 }
 
 bool ItemArtWarmer::nextCopy(const std::vector<vo::SceneItemRow>& rows, const rt::Matrix& items,
@@ -68,7 +86,7 @@ bool ItemArtWarmer::nextCopy(const std::vector<vo::SceneItemRow>& rows, const rt
 void ItemArtWarmer::collect(const rt::DisplayObject& o, const rt::Matrix& parent) {
     if (!o.visible()) return;
     if (!onlyGroups(o)) {
-        pieces_.push_back({&o, parent});
+        pieces_.push_back({&o, o.lifeToken(), parent});
         return;
     }
     const rt::Matrix m = o.matrix().then(parent);
