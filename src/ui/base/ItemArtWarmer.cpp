@@ -1,6 +1,7 @@
 #include "ui/base/ItemArtWarmer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "rt/display/Container.h"
 #include "rt/registry/ClassRegistry.h"
@@ -48,14 +49,26 @@ bool ItemArtWarmer::stepBranch(const rt::DisplayObject& branch, const rt::Matrix
 }
 
 bool ItemArtWarmer::makeListed(const rt::Rect& screen, double& pixels) {
+    const rt::PixelRect within{int(std::floor(screen.x)), int(std::floor(screen.y)), int(std::ceil(screen.right())),
+                               int(std::ceil(screen.bottom()))};
     while (pixels > 0) {
         if (piece_ == pieces_.size()) return true;
-        const Piece& p = pieces_[piece_++];
-        if (p.life.expired()) continue;  // gone from the branch since
-        const rt::Rect box = p.object->matrix().then(p.parent).transformRect(p.object->localBounds());
-        if (!box.intersects(screen)) continue;  // drawn as it comes into view
+        const Piece& p = pieces_[piece_];
+        const rt::Rect box = p.life.expired() ? rt::Rect{}  // gone from the branch since
+                                              : p.object->matrix().then(p.parent).transformRect(p.object->localBounds());
+        if (!box.intersects(screen)) {  // drawn as it comes into view
+            ++piece_;
+            continue;
+        }
         // A picture is made whole, however much of it shows.
         if (makePictures(*p.object, p.parent)) pixels -= std::max(1.0, box.width * box.height);
+        // A piece too large for one picture is drawn from tiles, made over as
+        // many calls as they take.
+        int64_t tiles = std::max<int64_t>(0, int64_t(pixels));
+        const bool tiled = rt::Renderer::shared().prepareTiles(*p.object, p.parent, within, tiles);
+        pixels = std::min(pixels, double(tiles));
+        if (!tiled) return false;
+        ++piece_;
     }
     return piece_ == pieces_.size();
 }
