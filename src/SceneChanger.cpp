@@ -105,6 +105,7 @@ bool SceneChanger::enterStore(const vo::EnterStoreData& data) {
     covering_ = true;
     game_.applyInput();
     releaseStep_ = 0;
+    pixelsReleased_ = false;
     prepared_ = false;
     warmed_ = false;
     itemArt_.reset();
@@ -232,8 +233,8 @@ void SceneChanger::stopPreparing() {
 }
 
 void SceneChanger::releaseStep() {
-    switch (releaseStep_++) {
-    case 0:
+    const int step = releaseStep_++;
+    if (step == 0) {
         // Nothing of it is drawn under the cover any more.
         if (curStore_) {
             game_.storeLayer->setVisible(false);
@@ -242,24 +243,27 @@ void SceneChanger::releaseStep() {
             game_.view->setVisible(false);
             game_.viewDarkLayer->setVisible(false);
         }
-        if (auto* floor = game_.currentFloor()) floor->releasePixels();
-        break;
-    case 1:
-        // The rasters of its pictures and its night veil, half a frame's
-        // freeing at a time; what the cover shows is rasterised again as it
-        // is drawn.
-        rt::Renderer::shared().trimCache(rt::Renderer::shared().stats().cacheBytes / 2);
-        break;
-    case 2:
-        rt::Renderer::shared().clearCache();
-        break;
-    default:
-        break;
     }
+    // Its strips' pixels, and then the renderer's rasters of its pictures
+    // and its night veil, a part a frame: freeing them costs by the byte.
+    // The rasters go the least recently drawn first, the last with what the
+    // cover shows, which is rasterised again as it is drawn.
+    if (!pixelsReleased_) {
+        auto* floor = game_.currentFloor();
+        pixelsReleased_ = !floor || floor->releasePixels(RELEASE_BITMAPS);
+    }
+    if (step == 0 || step >= RELEASE_STEPS) return;
+    auto& renderer = rt::Renderer::shared();
+    if (step == 1) cacheLeft_ = renderer.stats().cacheBytes;
+    if (step == RELEASE_STEPS - 1)
+        renderer.clearCache();
+    else
+        renderer.trimCache(cacheLeft_ / (RELEASE_STEPS - 2) * size_t(RELEASE_STEPS - 2 - step));
 }
 
 void SceneChanger::releaseAll(ui::base::BaseFloor* floor) {
-    if (releaseStep_ == 0 && floor) floor->releasePixels();
+    if (!pixelsReleased_ && floor) floor->releasePixels();
+    pixelsReleased_ = true;
     if (releaseStep_ < RELEASE_STEPS) rt::Renderer::shared().clearCache();
     releaseStep_ = std::max(releaseStep_, RELEASE_STEPS);
 }

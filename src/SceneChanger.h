@@ -41,9 +41,11 @@ public:
     static constexpr int PREPARE_BITMAPS = 1;
     static constexpr int BOAT_PREPARE_BITMAPS = 2;
     // Frames under the flight that let go of the scene being left (its
-    // strips, then the renderer's rasters over two frames), then frames
-    // left alone while the flight's own pictures are made again.
-    static constexpr int RELEASE_STEPS = 3;
+    // strips' bitmaps, a few a frame, and the renderer's rasters, an eighth
+    // a frame, then the rest), then frames left alone while the flight's own
+    // pictures are made again.
+    static constexpr int RELEASE_STEPS = 10;
+    static constexpr int RELEASE_BITMAPS = 12;
     // Stage pixels of pictures made a frame under the cover for the floor
     // being entered: of its items' art for a world not entered before, of
     // its own pieces for a floor entered before.
@@ -136,6 +138,8 @@ private:
     bool preparing_ = false;  // a change's frames paint the scene being entered
     bool prepared_ = false;   // ... and it has all it needs
     int releaseStep_ = 0;  // of the scene being left and the frames after
+    bool pixelsReleased_ = false;  // the strips of the scene being left have no pixels
+    size_t cacheLeft_ = 0;         // the renderer's bytes when its release began
     bool warmed_ = false;  // the pictures of the floor being entered are made
     ui::base::ItemArtWarmer itemArt_;  // its pictures, a budget a frame
 };

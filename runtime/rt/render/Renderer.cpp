@@ -1199,12 +1199,12 @@ struct Renderer::Impl {
     // frame). A tile is made once the content has held its place and pose
     // since the previous frame, a few a frame; the rest is drawn as vectors
     // meanwhile. Tiles hold a share of the cache of their own: content showing
-    // more than a quarter of that is left to the vectors, unless it is not
-    // much larger than the screen (a house filling it; a sky reaching far
-    // beyond it would want ever new tiles). Returns false when it is to be
-    // drawn as usual. Prepared ahead, the tiles within the clip are made
-    // as if it had held still, within the call's pixels (aheadPixels); those
-    // left over are noted (aheadLeft).
+    // more than a quarter of that is left to the vectors, unless it shows at
+    // most half of it and is not much larger than the screen (a house filling
+    // it; a sky reaching far beyond it stays vectors). Returns false when it
+    // is to be drawn as usual. Prepared ahead, the tiles within the clip are
+    // made as if it had held still, within the call's pixels (aheadPixels);
+    // those left over are noted (aheadLeft).
     static constexpr int kTile = 256;
     static constexpr int64_t kTilePixelsPerFrame = 4 * int64_t(kTile) * kTile;
     int64_t tilePixelsNow = 0;
