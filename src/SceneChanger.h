@@ -41,16 +41,17 @@ public:
     static constexpr int PREPARE_BITMAPS = 1;
     static constexpr int BOAT_PREPARE_BITMAPS = 2;
     // Frames under the flight that let go of the scene being left (its
-    // strips' bitmaps, a few a frame, and the renderer's rasters, an eighth
-    // a frame, then the rest), then frames left alone while the flight's own
-    // pictures are made again.
-    static constexpr int RELEASE_STEPS = 10;
+    // strips' bitmaps, a few a frame, and the renderer's rasters, half of
+    // them, then the rest, then the last of the cache), then frames left
+    // alone while the flight's own pictures are made again; five frames in
+    // all, after which the scene being entered is prepared (its art set up).
+    static constexpr int RELEASE_STEPS = 4;
     static constexpr int RELEASE_BITMAPS = 12;
     // Stage pixels of pictures made a frame under the cover for the floor
     // being entered: of its items' art for a world not entered before, of
     // its own pieces for a floor entered before.
     static constexpr double ART_PIXELS = 1920.0 * 1080.0 / 8;
-    static constexpr int SETTLE_FRAMES = 2;
+    static constexpr int SETTLE_FRAMES = 1;
 
     explicit SceneChanger(GameApp& game);
 
