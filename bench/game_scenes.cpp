@@ -345,11 +345,13 @@ private:
         static const char* env = std::getenv("GAME_SCENES_TRACE");
         if (!env || ms <= std::atof(env)) return;
         const rt::Renderer::Stats now = rt::Renderer::shared().stats();
-        std::printf("  trace %-17s %-32s frame %3zu: %6.2f ms (advance %5.2f, draw %5.2f) %s: rasterised %llu, direct %llu, "
-                    "hits %llu, resampled %llu, shifted %llu, cache %.0f MB\n",
+        std::printf("  trace %-17s %-32s frame %3zu: %6.2f ms (advance %5.2f, draw %5.2f) %s: rasterised %llu (%.0f K px), "
+                    "direct %llu, hits %llu, resampled %llu, shifted %llu, cache %.0f MB\n",
                     s.scene.c_str(), s.what.c_str(), s.ms.size(), ms, advanceMs, ms - advanceMs,
                     drew.drawn ? (drew.whole ? "whole" : "part") : "none",
-                    (unsigned long long)(now.rasterised - before.rasterised), (unsigned long long)(now.direct - before.direct),
+                    (unsigned long long)(now.rasterised - before.rasterised),
+                    double(now.rasterisedPixels - before.rasterisedPixels) / 1000.0,
+                    (unsigned long long)(now.direct - before.direct),
                     (unsigned long long)(now.cacheHits - before.cacheHits),
                     (unsigned long long)(now.resampled - before.resampled),
                     (unsigned long long)(now.shifted - before.shifted), double(now.cacheBytes) / 1048576.0);

@@ -105,8 +105,9 @@ bool SceneChanger::enterStore(const vo::EnterStoreData& data) {
     covering_ = true;
     game_.applyInput();
     releaseStep_ = 0;
+    pixelsReleased_ = false;
     prepared_ = false;
-    warmStep_ = 0;
+    warmed_ = false;
     itemArt_.reset();
     if (!preparing_) {
         preparing_ = true;
@@ -160,7 +161,7 @@ void SceneChanger::onPrepareFrame(rt::Event&) {
             return;
         }
     }
-    if (prepared_ && warmStep_ >= 2 * WARM_BANDS) return;
+    if (prepared_ && warmed_) return;
     ui::base::BaseFloor* floor = nullptr;
     rt::DisplayObject* layer = nullptr;
     double x = 0;
@@ -175,7 +176,7 @@ void SceneChanger::onPrepareFrame(rt::Event&) {
     }
     if (!floor) {
         prepared_ = true;
-        warmStep_ = 2 * WARM_BANDS;
+        warmed_ = true;
         return;
     }
     if (!prepared_) {
@@ -192,7 +193,7 @@ void SceneChanger::onPrepareFrame(rt::Event&) {
     if (floor->isSetUp())
         warmPictures(*floor, *layer, x);
     else if (warmItemArt(*floor, *layer, x))
-        warmStep_ = 2 * WARM_BANDS;
+        warmed_ = true;
 }
 
 bool SceneChanger::warmItemArt(ui::base::BaseFloor& floor, const rt::DisplayObject& layer, double x) {
@@ -211,32 +212,29 @@ bool SceneChanger::warmItemArt(ui::base::BaseFloor& floor, const rt::DisplayObje
 void SceneChanger::warmPictures(ui::base::BaseFloor& floor, const rt::DisplayObject& layer, double x) {
     auto* stage = game_.stage();
     if (!stage || stage->stageWidth() <= 0 || stage->stageHeight() <= 0) {
-        warmStep_ = 2 * WARM_BANDS;
+        warmed_ = true;
         return;
     }
-    const int band = (stage->stageHeight() + WARM_BANDS - 1) / WARM_BANDS;
-    if (!warmTarget_) warmTarget_ = std::make_unique<rt::BitmapData>(stage->stageWidth(), band);
-    // Where the floor will stand on the stage, moved up by whole bands so
-    // each picture meets the same pixel grid as on the screen.
-    const int k = warmStep_ % WARM_BANDS;
-    const rt::Matrix m = rt::Matrix::translation(x, floor.y())
-                             .then(layer.concatenatedMatrix())
-                             .then(rt::Matrix::translation(0, -double(k) * band));
-    rt::Renderer::shared().renderBranch(floor, m, *warmTarget_, false);
-    if (++warmStep_ == 2 * WARM_BANDS) warmTarget_.reset();
+    const rt::Rect screen{0, 0, double(stage->stageWidth()), double(stage->stageHeight())};
+    // Its content's transform once the floor stands at x in its layer.
+    rt::Matrix at = floor.matrix();
+    at.tx = x;
+    const rt::Rect scroll = floor.scrollRect() ? *floor.scrollRect() : rt::Rect{};
+    const rt::Matrix content =
+        rt::Matrix::translation(-scroll.x, -scroll.y).then(at).then(layer.concatenatedMatrix());
+    if (itemArt_.stepBranch(floor, content, screen, ART_PIXELS)) warmed_ = true;
 }
 
 void SceneChanger::stopPreparing() {
     if (!preparing_) return;
     preparing_ = false;
-    warmTarget_.reset();
     itemArt_.reset();
     game_.removeEventListener(rt::Event::ENTER_FRAME, this, &SceneChanger::onPrepareFrame);
 }
 
 void SceneChanger::releaseStep() {
-    switch (releaseStep_++) {
-    case 0:
+    const int step = releaseStep_++;
+    if (step == 0) {
         // Nothing of it is drawn under the cover any more.
         if (curStore_) {
             game_.storeLayer->setVisible(false);
@@ -245,24 +243,27 @@ void SceneChanger::releaseStep() {
             game_.view->setVisible(false);
             game_.viewDarkLayer->setVisible(false);
         }
-        if (auto* floor = game_.currentFloor()) floor->releasePixels();
-        break;
-    case 1:
-        // The rasters of its pictures and its night veil, half a frame's
-        // freeing at a time; what the cover shows is rasterised again as it
-        // is drawn.
-        rt::Renderer::shared().trimCache(rt::Renderer::shared().stats().cacheBytes / 2);
-        break;
-    case 2:
-        rt::Renderer::shared().clearCache();
-        break;
-    default:
-        break;
     }
+    // Its strips' pixels, and then the renderer's rasters of its pictures
+    // and its night veil, a part a frame: freeing them costs by the byte.
+    // The rasters go the least recently drawn first, the last with what the
+    // cover shows, which is rasterised again as it is drawn.
+    if (!pixelsReleased_) {
+        auto* floor = game_.currentFloor();
+        pixelsReleased_ = !floor || floor->releasePixels(RELEASE_BITMAPS);
+    }
+    if (step == 0 || step >= RELEASE_STEPS) return;
+    auto& renderer = rt::Renderer::shared();
+    if (step == 1) cacheLeft_ = renderer.stats().cacheBytes;
+    if (step == RELEASE_STEPS - 1)
+        renderer.clearCache();
+    else
+        renderer.trimCache(cacheLeft_ / (RELEASE_STEPS - 2) * size_t(RELEASE_STEPS - 2 - step));
 }
 
 void SceneChanger::releaseAll(ui::base::BaseFloor* floor) {
-    if (releaseStep_ == 0 && floor) floor->releasePixels();
+    if (!pixelsReleased_ && floor) floor->releasePixels();
+    pixelsReleased_ = true;
     if (releaseStep_ < RELEASE_STEPS) rt::Renderer::shared().clearCache();
     releaseStep_ = std::max(releaseStep_, RELEASE_STEPS);
 }

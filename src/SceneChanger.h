@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "rt/core/Object.h"
-#include "rt/display/Bitmap.h"
 #include "rt/display/DisplayObject.h"
 #include "ui/base/ItemArtWarmer.h"
 #include "vo/EnterStoreData.h"
@@ -41,17 +40,18 @@ public:
     // flight, and under the boat's black fade, which lasts a twelfth as long.
     static constexpr int PREPARE_BITMAPS = 1;
     static constexpr int BOAT_PREPARE_BITMAPS = 2;
-    // A floor entered before has its pictures made under the cover in this
-    // many bands of the screen a frame, each band twice (the renderer keeps
-    // a picture from its second sighting).
-    static constexpr int WARM_BANDS = 8;
     // Frames under the flight that let go of the scene being left (its
-    // strips, then the renderer's rasters over two frames), then frames
-    // left alone while the flight's own pictures are made again.
-    static constexpr int RELEASE_STEPS = 3;
-    // Stage pixels of item pictures made a frame for a world not entered before.
+    // strips' bitmaps, a few a frame, and the renderer's rasters, half of
+    // them, then the rest, then the last of the cache), then frames left
+    // alone while the flight's own pictures are made again; five frames in
+    // all, after which the scene being entered is prepared (its art set up).
+    static constexpr int RELEASE_STEPS = 4;
+    static constexpr int RELEASE_BITMAPS = 12;
+    // Stage pixels of pictures made a frame under the cover for the floor
+    // being entered: of its items' art for a world not entered before, of
+    // its own pieces for a floor entered before.
     static constexpr double ART_PIXELS = 1920.0 * 1080.0 / 8;
-    static constexpr int SETTLE_FRAMES = 2;
+    static constexpr int SETTLE_FRAMES = 1;
 
     explicit SceneChanger(GameApp& game);
 
@@ -89,7 +89,8 @@ private:
     // ahead, a little a frame, so the switch builds no pixels of its own.
     void onPrepareFrame(rt::Event& e);
     void stopPreparing();
-    // Draws one band of the floor, placed at x in its layer, off the screen.
+    // A floor entered before: its pieces that show once it is placed at x in
+    // its layer have their pictures made, a budget a frame.
     void warmPictures(ui::base::BaseFloor& floor, const rt::DisplayObject& layer, double x);
     // A world not entered before has no items until it arrives: the art of
     // those on its first screen is drawn off the stage a little a frame, so
@@ -138,7 +139,8 @@ private:
     bool preparing_ = false;  // a change's frames paint the scene being entered
     bool prepared_ = false;   // ... and it has all it needs
     int releaseStep_ = 0;  // of the scene being left and the frames after
-    int warmStep_ = 0;     // bands of the floor being entered drawn so far
-    ui::base::ItemArtWarmer itemArt_;  // a new world's items, before it builds them
-    std::unique_ptr<rt::BitmapData> warmTarget_;
+    bool pixelsReleased_ = false;  // the strips of the scene being left have no pixels
+    size_t cacheLeft_ = 0;         // the renderer's bytes when its release began
+    bool warmed_ = false;  // the pictures of the floor being entered are made
+    ui::base::ItemArtWarmer itemArt_;  // its pictures, a budget a frame
 };

@@ -317,6 +317,31 @@ TEST_F(FloorTest, ReleasedItPaintsNothingUntilPreparedOrBackOnTheStage) {
     EXPECT_EQ(floor->liveStripCount(), 1);
 }
 
+TEST_F(FloorTest, ReleasedAFewBitmapsACallItLeavesTheLayersAtOnceAndPaintsNothing) {
+    auto floor = addFloor({{100, 800, "near", PROP, false, false}});
+    auto painted = [&] {
+        int n = 0;
+        for (const auto* list : {&floor->bgs, &floor->dayNightBlocks})
+            for (const auto& strip : *list)
+                for (const auto& bmp : strip.bitmaps) n += bmp && bmp->bitmapData() ? 1 : 0;
+        return n;
+    };
+    const int before = painted();
+    ASSERT_GT(before, 2);
+    EXPECT_FALSE(floor->releasePixels(2));
+    EXPECT_EQ(painted(), before - 2);
+    EXPECT_EQ(floor->bgLayer->numChildren(), 0);
+    EXPECT_EQ(floor->dayNightLayer->numChildren(), 0);
+    floor->update();  // a scroll under the cover paints nothing
+    EXPECT_EQ(painted(), before - 2);
+    int calls = 1;  // of two bitmaps each
+    do ++calls;
+    while (!floor->releasePixels(2) && calls < 100);
+    EXPECT_EQ(calls, (before + 1) / 2);
+    EXPECT_EQ(floor->liveStripCount(), 0);
+    EXPECT_TRUE(floor->releasePixels(0));  // nothing left to let go of
+}
+
 TEST_F(FloorTest, AStripPaintedAheadHasThePixelsOfOnePaintedWhole) {
     FloorUnderTest::rows = {};
     auto floor = BaseFloor::make<FloorUnderTest>();

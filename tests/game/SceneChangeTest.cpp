@@ -242,6 +242,48 @@ TEST_F(SceneChangeTest, AWorldsFirstEntryFindsItsItemsPicturesMadeUnderTheFlight
     EXPECT_GT(toMake(*world("AiJi")), 3u);
 }
 
+TEST_F(SceneChangeTest, TheHallsPicturesAreMadeUnderTheFlightBackAFrameBudgetAtATime) {
+    auto& renderer = rt::Renderer::shared();
+    auto hall = game->floorVos[0]->view();
+    // Pictures that the hall's items wholly on the screen still need.
+    auto toMake = [&] {
+        const uint64_t before = renderer.stats().rasterised;
+        int shown = 0;
+        for (const auto& item : hall->itemsLayer->children()) {
+            const rt::Rect box = item->getBounds(&stage);
+            if (box.x < 0 || box.y < 0 || box.right() > 1920 || box.bottom() > 1080) continue;
+            ++shown;
+            renderer.prepareObject(*item, hall->itemsLayer->concatenatedMatrix());
+            renderer.prepareObject(*item, hall->itemsLayer->concatenatedMatrix());
+        }
+        EXPECT_GT(shown, 3);
+        return renderer.stats().rasterised - before;
+    };
+    door("AiJi");
+    finish();
+    renderer.clearCache();
+    game->back2Hall();
+    ASSERT_TRUE(game->isChanging());
+    // No frame under the flight makes more than its share of pictures and
+    // one piece beyond it (the largest picture a piece has is 1 M pixels).
+    const double share = SceneChanger::ART_PIXELS + 1024.0 * 1024.0;
+    uint64_t made = 0, most = 0;
+    for (int i = 0; i < 400 && hall->parent() != game->view.get(); ++i) {
+        const uint64_t before = renderer.stats().rasterisedPixels;
+        frame(40);
+        if (hall->parent() == game->view.get()) break;  // the switch's own frame
+        const uint64_t now = renderer.stats().rasterisedPixels - before;
+        made += now;
+        most = std::max(most, now);
+    }
+    ASSERT_EQ(hall->parent(), game->view.get());
+    EXPECT_GT(made, uint64_t(4 * SceneChanger::ART_PIXELS)) << "hardly anything was made";
+    EXPECT_LE(double(most), share);
+    EXPECT_EQ(toMake(), 0u);
+    renderer.clearCache();
+    EXPECT_GT(toMake(), 3u);
+}
+
 TEST_F(SceneChangeTest, PersonsThroughTheDoorArriveSideBySideAndTheHallKeepsEveryoneElse) {
     // 13 stands on the hall floor; 1 and 6 sit at a counter.
     auto hall = game->floorVos[0]->view();

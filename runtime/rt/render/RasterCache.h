@@ -101,7 +101,7 @@ public:
     static constexpr size_t kDefaultBudget = size_t(96) << 20;
     void setBudget(size_t bytes);
     static constexpr size_t kMotionShare = 16;  // motion rasters: at most budget / kMotionShare
-    static constexpr size_t kTileShare = 16;    // tiles: at most budget / kTileShare
+    static constexpr size_t kTileShare = 4;     // tiles: at most budget / kTileShare
     size_t tileShare() const { return budget_ / kTileShare; }
     // Drops the raster or placeholder of key, if any.
     void erase(const RasterKey& key);

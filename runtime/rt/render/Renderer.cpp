@@ -257,6 +257,7 @@ struct Renderer::Impl {
         bool smoothAll = false;
         bool screen = false;  // drawing the stage (not into bitmap data)
         bool frames = false;  // drawing the window's picture, frame after frame
+        bool ahead = false;   // preparing, within the clip, the tiles the window will draw
         IRect target;         // the whole target, in device pixels
         const BitmapData* replaced = nullptr;  // the target of a draw, shown as it was before
         const BitmapData* replacement = nullptr;
@@ -1033,6 +1034,7 @@ struct Renderer::Impl {
             raster.store(key, s, dev.x0 - ix, dev.y0 - iy);
             cairo_surface_destroy(s);
             ++stats.rasterised;
+            stats.rasterisedPixels += uint64_t(w) * uint64_t(h);
         } else if (entry.pattern) {
             ++stats.cacheHits;
         }
@@ -1118,7 +1120,7 @@ struct Renderer::Impl {
                             (ctx.pass == Pass::Band ? motion.movingNow(g, owner.lifeToken())
                                                     : motion.moving(g, owner.lifeToken(), snapped)) &&
                             !isPureTranslation(snapped);
-        if (dev.area() > kMaxRasterPixels && ctx.frames && caching && info.costly &&
+        if (dev.area() > kMaxRasterPixels && (ctx.frames || ctx.ahead) && caching && info.costly &&
             drawTiled(g, owner, info, grid, dev, a, ctx))
             return;
         if (dev.area() > kMaxRasterPixels) {
@@ -1231,12 +1233,18 @@ struct Renderer::Impl {
     // redrawn (a doll dragged over a house redraws other rectangles each
     // frame). A tile is made once the content has held its place and pose
     // since the previous frame, a few a frame; the rest is drawn as vectors
-    // meanwhile. Tiles hold a small share of the cache of their own: content
-    // showing more than that is left to the vectors. Returns false when it is
-    // to be drawn as usual.
+    // meanwhile. Tiles hold a share of the cache of their own: content showing
+    // more than a quarter of that is left to the vectors, unless it shows at
+    // most half of it and is not much larger than the screen (a house filling
+    // it; a sky reaching far beyond it stays vectors). Returns false when it
+    // is to be drawn as usual. Prepared ahead, the tiles within the clip are
+    // made as if it had held still, within the call's pixels (aheadPixels);
+    // those left over are noted (aheadLeft).
     static constexpr int kTile = 256;
     static constexpr int64_t kTilePixelsPerFrame = 4 * int64_t(kTile) * kTile;
     int64_t tilePixelsNow = 0;
+    int64_t aheadPixels = 0;
+    bool aheadLeft = false;
     uint64_t screenFrame = 0;
     struct Still {
         std::weak_ptr<void> owner;
@@ -1258,16 +1266,18 @@ struct Renderer::Impl {
     bool drawTiled(const Graphics& g, const DisplayObject& owner, const GraphicsInfo& info, const GridPlacement& grid,
                    const IRect& dev, double a, Ctx& ctx) {
         if (ctx.maskMode) return false;
-        // Tiles of more than the share holds would push each other out (a
-        // sky as large as the screen): drawn as vectors.
-        if (uint64_t(dev.meet(ctx.target).area()) * 4 > raster.tileShare()) return false;
+        // Tiles of more than the share holds would push each other out.
+        const uint64_t shownBytes = uint64_t(dev.meet(ctx.target).area()) * 4;
+        if (shownBytes * 4 > raster.tileShare() &&
+            (shownBytes > raster.tileShare() / 2 || dev.area() > 2 * ctx.target.area()))
+            return false;
         const Matrix& m = grid.matrix;
         const IRect shown = dev.meet(ctx.clip);
         if (shown.empty()) return true;
         HashMix pose(info.hash);
         for (double v : {m.a, m.b, m.c, m.d}) pose.add(v);
         for (int v : {grid.ix, grid.iy, grid.qx, grid.qy}) pose.add(uint64_t(uint32_t(v)));
-        const bool still = ctx.pass != Pass::Band && heldStill(owner, pose.h);
+        const bool still = ctx.ahead || (ctx.pass != Pass::Band && heldStill(owner, pose.h));
         auto index = [](int d) { return d >= 0 ? d / kTile : -((-d + kTile - 1) / kTile); };
         const int i0 = index(shown.x0 - grid.ix), i1 = index(shown.x1 - 1 - grid.ix);
         const int j0 = index(shown.y0 - grid.iy), j1 = index(shown.y1 - 1 - grid.iy);
@@ -1288,14 +1298,20 @@ struct Renderer::Impl {
                     bool created = false;
                     e = &raster.touch(key, created);
                     ++stats.cacheHits;
-                } else if ((!e || !e->surface) && still && tilePixelsNow + tile.area() <= kTilePixelsPerFrame) {
-                    tilePixelsNow += tile.area();
+                } else if ((!e || !e->surface) && still &&
+                           (ctx.ahead ? tile.area() <= aheadPixels
+                                      : tilePixelsNow + tile.area() <= kTilePixelsPerFrame)) {
+                    if (ctx.ahead)
+                        aheadPixels -= tile.area();
+                    else
+                        tilePixelsNow += tile.area();
                     e = rasterOf(key, tile, grid.ix, grid.iy, m, ctx, true, [&](cairo_t* rc, const Matrix& local, int, int) {
                         paintItems(rc, g, local, info.singlePiece ? 1.0 : a, !info.finite);
                     });
                 }
                 if (!e || !e->surface) {
                     missing.push_back(tile.meet(ctx.clip));
+                    aheadLeft = aheadLeft || ctx.ahead;
                     continue;
                 }
                 if (ctx.cr) paintRaster(*e, grid.ix + e->ox, grid.iy + e->oy, info.singlePiece ? a : 1.0, ctx);
@@ -1859,6 +1875,24 @@ void Renderer::prepareObject(const DisplayObject& object, const Matrix& parent) 
     constexpr int reach = 1 << 20;  // off the screen too
     ctx.clip = {-reach, -reach, reach, reach};
     d.drawObject(object, parent, 1.0, ctx);
+}
+
+bool Renderer::prepareTiles(const DisplayObject& object, const Matrix& parent, const PixelRect& within,
+                            int64_t& pixels) {
+    if (!finiteMatrix(parent) || within.empty()) return true;
+    Impl& d = *impl_;
+    if (!d.caching) return true;
+    d.findMasks(object);
+    Impl::Ctx ctx;
+    ctx.pass = Impl::Pass::Prepare;
+    ctx.text = &d.text;
+    ctx.ahead = true;
+    ctx.clip = ctx.target = {within.x0, within.y0, within.x1, within.y1};
+    d.aheadPixels = std::max<int64_t>(0, pixels);
+    d.aheadLeft = false;
+    d.drawObject(object, parent, 1.0, ctx);
+    pixels = d.aheadPixels;
+    return !d.aheadLeft;
 }
 
 bool Renderer::prepareLayer(const DisplayObject& layer, const Matrix& parent, const PixelRect& within, int maxTiles) {

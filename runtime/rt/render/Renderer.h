@@ -83,6 +83,14 @@ public:
     // transform give or take whole pixels of translation.
     void prepareObject(const DisplayObject& object, const Matrix& parent);
 
+    // As prepareObject, within the rectangle (stage pixels) only, and
+    // costly content larger than one picture that shows there has the tiles
+    // the window draws it from made now, as if it had held still, until
+    // their pixels spend `pixels` (what is left is written back): a large
+    // piece of a scene about to be shown is drawn from tiles in its first
+    // frame. True when none of those tiles is left to make.
+    bool prepareTiles(const DisplayObject& object, const Matrix& parent, const PixelRect& within, int64_t& pixels);
+
     // Draws nothing: makes up to maxTiles of the tiles that a layer group cut
     // by its children (a night veil with its light holes) is drawn from
     // within the rectangle (stage pixels), as if it were shown: a night layer
@@ -110,6 +118,7 @@ public:
     void trimCache(size_t keepBytes);
     struct Stats {
         uint64_t rasterised = 0;  // vector content rasterised into the cache
+        uint64_t rasterisedPixels = 0;  // ... and the pixels of those rasters
         uint64_t cacheHits = 0;   // pieces served from the cache
         uint64_t direct = 0;      // pieces drawn straight to the target
         uint64_t resampled = 0;   // pieces drawn from a raster at a nearby scale

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "controller/ScreenSolution.h"
 #include "log.h"
@@ -475,16 +476,26 @@ bool BaseFloor::prepareView(double left, double right, int bitmaps, bool beside)
 }
 
 void BaseFloor::releasePixels() {
+    releasePixels(std::numeric_limits<int>::max());
+}
+
+bool BaseFloor::releasePixels(int bitmaps) {
+    released_ = true;
+    for (auto* list : {&bgs, &dayNightBlocks})
+        for (auto& strip : *list)
+            if (strip.view->parent()) strip.view->parent()->removeChild(strip.view.get());
     for (auto* list : {&bgs, &dayNightBlocks}) {
         for (auto& strip : *list) {
-            if (strip.view->parent()) strip.view->parent()->removeChild(strip.view.get());
             dropJobs(strip);
-            for (auto& bmp : strip.bitmaps)
-                if (bmp) bmp->setBitmapData(nullptr);
+            for (auto& bmp : strip.bitmaps) {
+                if (!bmp || !bmp->bitmapData()) continue;
+                if (bitmaps-- <= 0) return false;
+                bmp->setBitmapData(nullptr);
+            }
         }
     }
     spare_.clear();
-    released_ = true;
+    return true;
 }
 
 bool BaseFloor::isShown() const {

@@ -168,6 +168,9 @@ public:
     // spare buffers too) and paint nothing until the floor is prepared or
     // arrives on the stage again.
     void releasePixels();
+    // As releasePixels, letting go of at most `bitmaps` strip bitmaps (the
+    // strips leave the layers at once); true once all are gone.
+    bool releasePixels(int bitmaps);
 
 protected:
     // Subclasses with art pass the symbol of their own dotted name.

@@ -1,6 +1,7 @@
 #include "ui/base/ItemArtWarmer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "rt/display/Container.h"
 #include "rt/registry/ClassRegistry.h"
@@ -26,20 +27,50 @@ void ItemArtWarmer::reset() {
     copy_.reset();
     pieces_.clear();
     piece_ = 0;
+    listed_ = false;
 }
 
 bool ItemArtWarmer::step(const std::vector<vo::SceneItemRow>& rows, const rt::Matrix& items, const rt::Rect& screen,
                          double pixels) {
-    while (pixels > 0) {
-        if (piece_ == pieces_.size() && !nextCopy(rows, items, screen)) return true;
-        const Piece& p = pieces_[piece_++];
-        const rt::Rect box = p.object->matrix().then(p.parent).transformRect(p.object->localBounds());
-        if (!box.intersects(screen)) continue;  // drawn as it comes into view
-        if (!makePictures(*p.object, p.parent)) continue;
-        const rt::Rect shown = box.intersection(screen);
-        pixels -= std::max(1.0, shown.width * shown.height);
-    }
+    while (makeListed(screen, pixels) && pixels > 0)
+        if (!nextCopy(rows, items, screen)) return true;
     return false;
+}
+
+bool ItemArtWarmer::stepBranch(const rt::DisplayObject& branch, const rt::Matrix& content, const rt::Rect& screen,
+                               double pixels) {
+    if (!listed_) {
+        reset();
+        listed_ = true;
+        if (const auto* c = dynamic_cast<const rt::Container*>(&branch); c && branch.visible())
+            for (const auto& child : c->children()) collect(*child, content);
+    }
+    return makeListed(screen, pixels);
+}
+
+bool ItemArtWarmer::makeListed(const rt::Rect& screen, double& pixels) {
+    const rt::PixelRect within{int(std::floor(screen.x)), int(std::floor(screen.y)), int(std::ceil(screen.right())),
+                               int(std::ceil(screen.bottom()))};
+    while (pixels > 0) {
+        if (piece_ == pieces_.size()) return true;
+        const Piece& p = pieces_[piece_];
+        const rt::Rect box = p.life.expired() ? rt::Rect{}  // gone from the branch since
+                                              : p.object->matrix().then(p.parent).transformRect(p.object->localBounds());
+        if (!box.intersects(screen)) {  // drawn as it comes into view
+            ++piece_;
+            continue;
+        }
+        // A picture is made whole, however much of it shows.
+        if (makePictures(*p.object, p.parent)) pixels -= std::max(1.0, box.width * box.height);
+        // A piece too large for one picture is drawn from tiles, made over as
+        // many calls as they take.
+        int64_t tiles = std::max<int64_t>(0, int64_t(pixels));
+        const bool tiled = rt::Renderer::shared().prepareTiles(*p.object, p.parent, within, tiles);
+        pixels = std::min(pixels, double(tiles));
+        if (!tiled) return false;
+        ++piece_;
+    }
+    return piece_ == pieces_.size();
 }
 
 bool ItemArtWarmer::nextCopy(const std::vector<vo::SceneItemRow>& rows, const rt::Matrix& items,
@@ -68,7 +99,7 @@ bool ItemArtWarmer::nextCopy(const std::vector<vo::SceneItemRow>& rows, const rt
 void ItemArtWarmer::collect(const rt::DisplayObject& o, const rt::Matrix& parent) {
     if (!o.visible()) return;
     if (!onlyGroups(o)) {
-        pieces_.push_back({&o, parent});
+        pieces_.push_back({&o, o.lifeToken(), parent});
         return;
     }
     const rt::Matrix m = o.matrix().then(parent);
