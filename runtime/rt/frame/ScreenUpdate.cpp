@@ -3,29 +3,39 @@
 #include "rt/display/Bitmap.h"
 #include "rt/display/Stage.h"
 #include "rt/render/Renderer.h"
+#include "rt/render/ScrollLayer.h"
 
 namespace rt {
 
 ScreenUpdate::ScreenUpdate() : ScreenUpdate(Renderer::shared()) {}
-ScreenUpdate::ScreenUpdate(Renderer& renderer) : renderer_(renderer) {}
+ScreenUpdate::ScreenUpdate(Renderer& renderer) : renderer_(renderer), layer_(std::make_unique<ScrollLayer>(renderer)) {}
 ScreenUpdate::~ScreenUpdate() = default;
 
 ScreenUpdate::Result ScreenUpdate::update(const Stage& stage, bool whole) {
     const int w = stage.stageWidth(), h = stage.stageHeight();
     damage::Region region = damage::take(stage);
+    layer_->collect();
     if (!screen_ || screen_->width() != w || screen_->height() != h) {
         screen_ = std::make_unique<BitmapData>(w, h);
         whole = true;
     }
     Result out;
-    if (region.empty() && !whole) return out;
+    if (region.empty() && !whole) {
+        layer_->idle();
+        return out;
+    }
     out.drawn = true;
     if (whole || region.whole || !partial_) {
         out.whole = true;
-        renderer_.renderStage(stage, *screen_, Renderer::Drawing::Screen);
+        // Scrolling content slid: moved pixels and the band it uncovered.
+        if (!(partial_ && layer_->draw(stage, *screen_))) {
+            renderer_.renderStage(stage, *screen_, Renderer::Drawing::Screen);
+            layer_->idle();
+        }
     } else {
         out.rects = std::move(region.rects);
         renderer_.renderStageRects(stage, *screen_, out.rects, Renderer::Drawing::Screen);
+        layer_->idle();
     }
     return out;
 }
