@@ -295,6 +295,14 @@ struct Renderer::Impl {
     // pixels at full alpha, by paint position, and the rows they paint opaque.
     std::unordered_map<const Bitmap*, int> plainOrder;
     OpaqueCover cover;
+    // On the window's picture, content marked as scrolling lands on whole
+    // pixels, so everything in it slides alike.
+    bool snapScrollers = false;
+    void snapScroller(const DisplayObject& o, Matrix& m) const {
+        if (!snapScrollers || !scrolling::isMarked(o)) return;
+        m.tx = std::floor(m.tx + 0.5);
+        m.ty = std::floor(m.ty + 0.5);
+    }
     const BitmapData* lastTarget = nullptr;
     uint64_t lastChange = 0, lastVersion = 0;
     int lastW = 0, lastH = 0;
@@ -1702,113 +1710,6 @@ struct Renderer::Impl {
         cairo_surface_flush(s);
         cairo_surface_destroy(s);
     }
-
-    // --- the stage drawn whole, or in two parts split after one object ---
-
-    // What of the stage a drawing covers: all of it, what is painted up to
-    // and including `split` (over white), or what is painted after it (over
-    // what the target holds).
-    enum class StagePart { All, Below, Above };
-    const DisplayObject* split = nullptr;
-    std::vector<const DisplayObject*> splitPath;  // from the stage down to split
-    // On the window's picture, marked scrolling content lands on whole pixels.
-    bool snapScrollers = false;
-
-    void snapScroller(const DisplayObject& o, Matrix& m) const {
-        if (!snapScrollers || !scrolling::isMarked(o)) return;
-        m.tx = std::floor(m.tx + 0.5);
-        m.ty = std::floor(m.ty + 0.5);
-    }
-
-    void beginStage(const Stage& stage, Drawing use) {
-        findMasks(stage);
-        if (use == Drawing::Screen) motion.nextFrame();
-        motionPixelsNow = 0;
-        tilePixelsNow = 0;
-        fadePixelsNow = 0;
-        branchPixelsNow = 0;
-        sweepBranchPoses();
-        if (use == Drawing::Screen) ++screenFrame;
-        snapScrollers = use == Drawing::Screen && !scrolling::marked().empty();
-    }
-
-    void endStage() {
-        for (const DisplayObject* o : resampledNow) damage::willChange(*o);
-        resampledNow.clear();
-        snapScrollers = false;
-    }
-
-    // Calls fn(child, parent matrix) for the whole branches the part draws,
-    // in paint order; the containers on the way to the split are plain (the
-    // caller made sure) and draw nothing of their own.
-    template <class F>
-    void forPart(const DisplayObject& top, const Matrix& m, size_t level, StagePart part, const F& fn) {
-        auto* c = dynamic_cast<const Container*>(&top);
-        if (!c || level + 1 >= splitPath.size()) return;
-        const DisplayObject* next = splitPath[level + 1];
-        bool before = true;
-        for (const auto& ch : c->children()) {
-            if (ch.get() == next) {
-                before = false;
-                if (next == split) {
-                    if (part == StagePart::Below) fn(*ch, m);
-                } else if (ch->visible()) {
-                    forPart(*ch, ch->matrix().then(m), level + 1, part, fn);
-                }
-            } else if (before == (part == StagePart::Below)) {
-                fn(*ch, m);
-            }
-        }
-    }
-
-    void drawStageRect(const Stage& stage, BitmapData& target, const PixelRect& r, Drawing use, StagePart part) {
-        const IRect whole{0, 0, target.width(), target.height()};
-        const IRect area = whole.meet({r.x0, r.y0, r.x1, r.y1});
-        if (area.empty()) return;
-        Ctx base;
-        base.clip = area;
-        base.screen = true;
-        base.frames = use == Drawing::Screen;
-        base.target = whole;
-        Matrix identity;
-        if (part == StagePart::All)
-            collectCover(stage, identity, base.clip, 0, &identity);
-        else
-            forPart(stage, identity, 0, part,
-                    [&](const DisplayObject& o, const Matrix& m) { collectCover(o, m, base.clip, 1); });
-        render(target, base, [&](Ctx& ctx) {
-            if (ctx.cr && part != StagePart::Above) {
-                clipDevice(ctx.cr, area);
-                // White where no opaque bitmap will be painted.
-                const IRect& c = ctx.clip;
-                auto covered = cover.coveredRows(c.x0, c.y0, c.x1, c.y1, 0);
-                covered.push_back({c.y1, c.y1});
-                cairo_set_operator(ctx.cr, CAIRO_OPERATOR_SOURCE);
-                cairo_set_source_rgb(ctx.cr, 1, 1, 1);
-                int y = c.y0;
-                for (const auto& [from, to] : covered) {
-                    if (from > y) cairo_rectangle(ctx.cr, c.x0, y, c.x1 - c.x0, from - y);
-                    y = to;
-                }
-                cairo_fill(ctx.cr);
-                cairo_set_operator(ctx.cr, CAIRO_OPERATOR_OVER);
-                // The video plane lies beneath all display content.
-                StageVideos::instance().paint(ctx.cr);
-            } else if (ctx.cr) {
-                clipDevice(ctx.cr, area);
-            }
-            if (part == StagePart::All) {
-                drawObject(stage, identity, 1.0, ctx, &identity);
-            } else {
-                ++ctx.depth;
-                forPart(stage, identity, 0, part,
-                        [&](const DisplayObject& o, const Matrix& m) { drawObject(o, m, 1.0, ctx); });
-                --ctx.depth;
-            }
-        });
-        plainOrder.clear();
-        cover.clear();
-    }
 };
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
@@ -1826,33 +1727,54 @@ void Renderer::renderStage(const Stage& stage, BitmapData& target, Drawing use) 
 void Renderer::renderStageRects(const Stage& stage, BitmapData& target, const std::vector<PixelRect>& rects,
                                 Drawing use) {
     Impl& d = *impl_;
-    d.beginStage(stage, use);
-    for (const PixelRect& r : rects) d.drawStageRect(stage, target, r, use, Impl::StagePart::All);
-    target.touch();
-    d.endStage();
-}
-
-void Renderer::renderScreenThrough(const Stage& stage, const DisplayObject& last, BitmapData& below,
-                                   const std::vector<PixelRect>& belowRects, const std::function<void()>& between,
-                                   BitmapData& screen) {
-    Impl& d = *impl_;
-    d.split = &last;
-    d.splitPath.clear();
-    for (const DisplayObject* p = &last; p; p = p->parent()) d.splitPath.insert(d.splitPath.begin(), p);
-    if (d.splitPath.front() != &stage) {
-        d.split = nullptr;
-        renderStage(stage, screen, Drawing::Screen);
-        return;
+    d.findMasks(stage);
+    if (use == Drawing::Screen) d.motion.nextFrame();
+    d.motionPixelsNow = 0;
+    d.tilePixelsNow = 0;
+    d.fadePixelsNow = 0;
+    d.branchPixelsNow = 0;
+    d.sweepBranchPoses();
+    if (use == Drawing::Screen) ++d.screenFrame;
+    d.snapScrollers = use == Drawing::Screen && !scrolling::marked().empty();
+    const IRect whole{0, 0, target.width(), target.height()};
+    for (const PixelRect& r : rects) {
+        const IRect area = whole.meet({r.x0, r.y0, r.x1, r.y1});
+        if (area.empty()) continue;
+        Impl::Ctx base;
+        base.clip = area;
+        base.screen = true;
+        base.frames = use == Drawing::Screen;
+        base.target = whole;
+        Matrix identity;
+        d.collectCover(stage, identity, base.clip, 0, &identity);
+        d.render(target, base, [&](Impl::Ctx& ctx) {
+            if (ctx.cr) {
+                clipDevice(ctx.cr, area);
+                // White where no opaque bitmap will be painted.
+                const IRect& c = ctx.clip;
+                auto covered = d.cover.coveredRows(c.x0, c.y0, c.x1, c.y1, 0);
+                covered.push_back({c.y1, c.y1});
+                cairo_set_operator(ctx.cr, CAIRO_OPERATOR_SOURCE);
+                cairo_set_source_rgb(ctx.cr, 1, 1, 1);
+                int y = c.y0;
+                for (const auto& [from, to] : covered) {
+                    if (from > y) cairo_rectangle(ctx.cr, c.x0, y, c.x1 - c.x0, from - y);
+                    y = to;
+                }
+                cairo_fill(ctx.cr);
+                cairo_set_operator(ctx.cr, CAIRO_OPERATOR_OVER);
+                // The video plane lies beneath all display content.
+                StageVideos::instance().paint(ctx.cr);
+            }
+            d.drawObject(stage, identity, 1.0, ctx, &identity);
+        });
+        d.plainOrder.clear();
+        d.cover.clear();
     }
-    d.beginStage(stage, Drawing::Screen);
-    for (const PixelRect& r : belowRects) d.drawStageRect(stage, below, r, Drawing::Screen, Impl::StagePart::Below);
-    below.touch();
-    if (between) between();
-    d.drawStageRect(stage, screen, {0, 0, screen.width(), screen.height()}, Drawing::Screen, Impl::StagePart::Above);
-    screen.touch();
-    d.endStage();
-    d.split = nullptr;
-    d.splitPath.clear();
+    target.touch();
+    for (const DisplayObject* o : d.resampledNow) damage::willChange(*o);
+    d.resampledNow.clear();
+    d.snapScrollers = false;
 }
 
 bool Renderer::renderStageIfChanged(const Stage& stage, BitmapData& target) {

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +33,8 @@ class Stage;
 // vector content alike, so a fling's fractional scroll costs plain copies);
 // vector content under any other transform snaps to half a pixel, cached or
 // not, so both paths give the same pixels.
+// On the window's picture, content marked as scrolling (Scrolling.h) lands
+// on whole pixels as a whole, so all of it slides alike.
 // A bitmap on whole pixels is painted in bands of rows: clear rows are left
 // out, opaque rows copied, and on the screen the rows that a later opaque
 // bitmap covers are not painted at all. A branch marked cacheAsBitmap keeps
@@ -63,15 +64,6 @@ public:
     // the target keeps what it holds, which must be this stage drawn before.
     void renderStageRects(const Stage& stage, BitmapData& target, const std::vector<PixelRect>& rects,
                           Drawing use = Drawing::Picture);
-    // A window frame in two steps: draws the part of the stage painted up to
-    // and including `last` (over white) into `below` inside the rectangles,
-    // calls between() (which copies `below` into `screen`), then draws the rest
-    // of the stage over what `screen` holds. The containers from the stage
-    // down to `last` must draw nothing of their own, at full alpha with no
-    // blend, mask or clip.
-    void renderScreenThrough(const Stage& stage, const DisplayObject& last, BitmapData& below,
-                             const std::vector<PixelRect>& belowRects, const std::function<void()>& between,
-                             BitmapData& screen);
     // As renderStage, but only when something visible changed since the last
     // call with this target; returns whether it drew.
     bool renderStageIfChanged(const Stage& stage, BitmapData& target);

@@ -1,5 +1,5 @@
-// The window's picture of sliding content, kept between frames and moved by
-// whole pixels, gives the pixels of drawing the whole screen every frame.
+// A frame drawn by moving the screen's pixels along with sliding content
+// gives the pixels of drawing the whole screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +16,7 @@
 #include "rt/display/TextField.h"
 #include "rt/frame/ScreenUpdate.h"
 #include "rt/render/Renderer.h"
-#include "rt/render/ScrollLayer.h"
+#include "rt/render/ScreenSlide.h"
 
 namespace {
 
@@ -30,22 +30,29 @@ std::shared_ptr<rt::Shape> disc(double x, double y, double r, uint32_t rgb, doub
     return s;
 }
 
-// A floor of strips and pieces inside plain layers, with a panel, a piece
-// being dragged and a see-through veil drawn over it.
+// A floor of strips and pieces inside plain layers, with a panel and a piece
+// being dragged over it, and over those a night veil with a soft light hole
+// that slides with the floor.
 struct Hall {
     rt::Stage stage{320, 240};
     std::shared_ptr<rt::Sprite> game = std::make_shared<rt::Sprite>();
     std::shared_ptr<rt::Sprite> view = std::make_shared<rt::Sprite>();
     std::shared_ptr<rt::Sprite> floor = std::make_shared<rt::Sprite>();
-    std::shared_ptr<rt::BitmapData> stripPixels = std::make_shared<rt::BitmapData>(200, 160, 0xFF3366AA);
+    std::shared_ptr<rt::BitmapData> stripPixels = std::make_shared<rt::BitmapData>(120, 100, 0xFF3366AA);
     std::shared_ptr<rt::Bitmap> strip = std::make_shared<rt::Bitmap>(stripPixels, true);
     std::shared_ptr<rt::Shape> box = rect(0, 0, 40, 30, 0xCC2222, 0.8);
     std::shared_ptr<rt::Shape> ball = disc(260, 60, 18, 0x22AA44);
     std::shared_ptr<rt::TextField> label = std::make_shared<rt::TextField>();
     std::shared_ptr<rt::Sprite> top = std::make_shared<rt::Sprite>();
-    std::shared_ptr<rt::Shape> panel = rect(0, 190, 320, 50, 0x885522, 0.7);
+    std::shared_ptr<rt::Shape> panel = rect(0, 212, 320, 28, 0x885522, 0.7);
     std::shared_ptr<rt::Shape> dragged = disc(100, 120, 14, 0xFFCC00);
-    std::shared_ptr<rt::Shape> veil = rect(0, 0, 320, 240, 0x000022, 0.25);
+    std::shared_ptr<rt::Sprite> veil = std::make_shared<rt::Sprite>();
+
+    // The floor and its veil slide alike.
+    void slide(double dx, double dy = 0) {
+        for (auto* o : {static_cast<rt::DisplayObject*>(floor.get()), static_cast<rt::DisplayObject*>(veil.get())})
+            o->setPosition(o->x() + dx, o->y() + dy);
+    }
 
     Hall() {
         stage.addChild(game);
@@ -66,9 +73,23 @@ struct Hall {
         floor->setX(-20.5);
         game->addChild(top);
         top->addChild(panel);
-        top->addChild(dragged);
+        game->addChild(dragged);
+        veil->setBlendMode(rt::BlendMode::Layer);
+        veil->addChild(rect(-400, -100, 1200, 440, 0x000022, 0.35));
+        rt::Fill light;
+        light.kind = rt::Fill::Kind::Radial;
+        light.r1 = 40;
+        light.stops = {{0, 0x000000, 1}, {1, 0x000000, 0}};
+        auto hole = std::make_shared<rt::Shape>();
+        hole->graphics().beginGradientFill(light);
+        hole->graphics().drawCircle(0, 0, 40);
+        hole->setBlendMode(rt::BlendMode::Erase);
+        hole->setPosition(200.5, 110.2);
+        veil->addChild(hole);
+        veil->setX(-20.5);
         game->addChild(veil);
         rt::scrolling::mark(*floor);
+        rt::scrolling::mark(*veil);
     }
 };
 
@@ -92,53 +113,53 @@ Difference difference(const rt::BitmapData& a, const rt::BitmapData& b) {
     return d;
 }
 
-TEST(ScrollLayer, SlidingThePicturesPixelsGivesThePixelsOfAWholeDrawing) {
+TEST(ScreenSlide, SlidingThePicturesPixelsGivesThePixelsOfAWholeDrawing) {
     struct Case {
         std::string what;
         std::function<void(Hall&, int frame)> step;
-        bool slides = true;  // the layer's pixels are moved, not drawn again
+        bool slides = true;  // the screen's pixels are moved, not drawn again
     } cases[] = {
-        {"slides by whole pixels", [](Hall& h, int) { h.floor->setX(h.floor->x() - 7); }},
-        {"slides by fractions of a pixel", [](Hall& h, int) { h.floor->setX(h.floor->x() - 3.4); }},
-        {"slides back and forth", [](Hall& h, int f) { h.floor->setX(h.floor->x() + (f % 2 ? 23.7 : -31.2)); }},
-        {"slides up and down", [](Hall& h, int f) { h.floor->setY(h.floor->y() + (f % 2 ? 5.5 : -9)); }},
+        {"slides by whole pixels", [](Hall& h, int) { h.slide(-7); }},
+        {"slides by fractions of a pixel", [](Hall& h, int) { h.slide(-3.4); }},
+        {"slides back and forth", [](Hall& h, int f) { h.slide(f % 2 ? 23.7 : -31.2); }},
+        {"slides up and down", [](Hall& h, int f) { h.slide(0, f % 2 ? 5.5 : -9); }},
         {"a piece on the floor moves as it slides",
          [](Hall& h, int f) {
-             h.floor->setX(h.floor->x() - 6.5);
+             h.slide(-6.5);
              h.box->setPosition(h.box->x() + 9.25, h.box->y() + f);
              h.box->setRotation(12 + 5 * f);
          }},
         {"a strip's pixels change as it slides",
          [](Hall& h, int f) {
-             h.floor->setX(h.floor->x() - 4);
+             h.slide(-4);
              h.stripPixels->fill(f % 2 ? 0xFF55AA33 : 0xFF3366AA);
          }},
         {"a piece is added and one removed as it slides",
          [](Hall& h, int f) {
-             h.floor->setX(h.floor->x() - 5);
+             h.slide(-5);
              if (f == 1) h.floor->addChildAt(disc(150.5, 100.5, 10, 0x0000FF), 2);
              if (f == 2) h.floor->removeChild(h.ball.get());
          }},
         {"a piece is hidden and a text changes as it slides",
          [](Hall& h, int f) {
-             h.floor->setX(h.floor->x() - 8);
+             h.slide(-8);
              h.box->setVisible(f % 2 == 0);
              h.label->setText(f % 2 ? "Good night" : "Hello hall");
          }},
         {"a piece is lifted off the floor and put back",
          [](Hall& h, int f) {
-             h.floor->setX(h.floor->x() - 3);
-             if (f == 1) h.top->addChild(h.ball);
+             h.slide(-3);
+             if (f == 1) h.game->addChildAt(h.ball, 1);
              if (f == 3) h.floor->addChild(h.ball);
              h.ball->setX(h.ball->x() + 2.5);
          }},
         {"the pieces drawn over it move as it slides",
          [](Hall& h, int f) {
-             h.floor->setX(h.floor->x() - 12);
+             h.slide(-12);
              h.dragged->setPosition(100 + 11.5 * f, 120 - 4 * f);
              h.panel->setY(-3.0 * f);
          }},
-        {"the plain layer around it moves", [](Hall& h, int) { h.view->setX(h.view->x() + 4.5); }},
+        {"the plain layer around it moves", [](Hall& h, int) { h.game->setX(h.game->x() + 4.5); }},
         {"a second floor painted before it slides alike",
          [](Hall& h, int f) {
              if (f == 0) {
@@ -148,24 +169,26 @@ TEST(ScrollLayer, SlidingThePicturesPixelsGivesThePixelsOfAWholeDrawing) {
                  h.view->addChildAt(back, 0);
              }
              for (auto& c : h.view->children()) c->setX(c->x() - 5);
+             h.veil->setX(h.veil->x() - 5);
          }},
         // Drawn whole, frame after frame.
+        {"the floor slides and its veil does not", [](Hall& h, int) { h.floor->setX(h.floor->x() - 6); }, false},
         {"it fades as it slides",
          [](Hall& h, int f) {
-             h.floor->setX(h.floor->x() - 5);
+             h.slide(-5);
              h.floor->setAlpha(1 - 0.1 * f);
          },
          false},
         {"it grows as it slides",
          [](Hall& h, int f) {
-             h.floor->setX(h.floor->x() - 5);
+             h.slide(-5);
              h.floor->setScale(1 + 0.05 * f);
          },
          false},
         {"a shape painted beneath it stays",
          [](Hall& h, int f) {
              if (f == 1) h.game->addChildAt(rect(0, 0, 320, 240, 0xEEDDCC), 0);
-             h.floor->setX(h.floor->x() - 5);
+             h.slide(-5);
          },
          false},
     };
@@ -181,8 +204,8 @@ TEST(ScrollLayer, SlidingThePicturesPixelsGivesThePixelsOfAWholeDrawing) {
         slid.update(h.stage, true);
         whole.update(h.stage, true);
         for (int f = 1; f <= 4; ++f) {
-            const uint64_t slidBefore = slid.scrollLayer().counts().slid;
-            const uint64_t pixelsBefore = slid.scrollLayer().counts().drawnPixels;
+            const uint64_t slidBefore = slid.slide().counts().slid;
+            const uint64_t pixelsBefore = slid.slide().counts().drawnPixels;
             c.step(h, f);
             EXPECT_TRUE(slid.update(h.stage).drawn) << c.what << ", frame " << f;
             whole.update(h.stage, true);
@@ -192,40 +215,18 @@ TEST(ScrollLayer, SlidingThePicturesPixelsGivesThePixelsOfAWholeDrawing) {
             const Difference d = difference(*slid.screen(), *whole.screen());
             EXPECT_LE(d.pixels, 16) << c.what << ", frame " << f;
             EXPECT_LE(d.worst, 24) << c.what << ", frame " << f;
-            const bool slidNow = slid.scrollLayer().counts().slid > slidBefore;
+            const bool slidNow = slid.slide().counts().slid > slidBefore;
             EXPECT_EQ(slidNow, c.slides) << c.what << ", frame " << f;
             // A slide draws the band uncovered and the changes, far from the screen.
             if (slidNow) {
-                EXPECT_LT(slid.scrollLayer().counts().drawnPixels - pixelsBefore, 320u * 240 / 2)
+                EXPECT_LT(slid.slide().counts().drawnPixels - pixelsBefore, 320u * 240 / 2)
                     << c.what << ", frame " << f;
             }
         }
     }
 }
 
-TEST(ScrollLayer, LetsGoOfItsPixelsWhenNothingSlidesForAWhileOrTheContentLeaves) {
-    Hall h;
-    rt::Renderer renderer;
-    rt::ScreenUpdate update(renderer);
-    update.update(h.stage, true);
-    h.floor->setX(h.floor->x() - 10);
-    update.update(h.stage);
-    EXPECT_TRUE(update.scrollLayer().holdsPixels());
-    for (int i = 0; i < rt::ScrollLayer::kIdleUpdates; ++i) update.update(h.stage);
-    EXPECT_TRUE(update.scrollLayer().holdsPixels());
-    update.update(h.stage);
-    EXPECT_FALSE(update.scrollLayer().holdsPixels());
-
-    h.floor->setX(h.floor->x() - 10);
-    update.update(h.stage);
-    EXPECT_TRUE(update.scrollLayer().holdsPixels());
-    h.view->removeChild(h.floor.get());
-    h.game->setX(3);
-    update.update(h.stage);
-    EXPECT_FALSE(update.scrollLayer().holdsPixels());
-}
-
-TEST(ScrollLayer, SlidePixelsMovesEveryKeptPixel) {
+TEST(ScreenSlide, SlidePixelsMovesEveryKeptPixel) {
     for (auto [dx, dy] : {std::pair{3, 0}, {-3, 0}, {0, 2}, {0, -2}, {2, -1}, {-4, 3}}) {
         rt::BitmapData data(8, 6);
         for (int y = 0; y < 6; ++y)
