@@ -159,7 +159,6 @@ TEST(ScreenSlide, SlidingThePicturesPixelsGivesThePixelsOfAWholeDrawing) {
              h.dragged->setPosition(100 + 11.5 * f, 120 - 4 * f);
              h.panel->setY(-3.0 * f);
          }},
-        {"the plain layer around it moves", [](Hall& h, int) { h.game->setX(h.game->x() + 4.5); }},
         {"a second floor painted before it slides alike",
          [](Hall& h, int f) {
              if (f == 0) {
@@ -172,6 +171,7 @@ TEST(ScreenSlide, SlidingThePicturesPixelsGivesThePixelsOfAWholeDrawing) {
              h.veil->setX(h.veil->x() - 5);
          }},
         // Drawn whole, frame after frame.
+        {"the plain layer around it moves", [](Hall& h, int) { h.game->setX(h.game->x() + 4.5); }, false},
         {"the floor slides and its veil does not", [](Hall& h, int) { h.floor->setX(h.floor->x() - 6); }, false},
         {"it fades as it slides",
          [](Hall& h, int f) {

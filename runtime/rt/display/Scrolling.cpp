@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "rt/core/Object.h"
 #include "rt/display/Container.h"
@@ -22,6 +23,8 @@ struct State {
     // Looked at again when taken, for where they are then.
     std::vector<Weak<DisplayObject>> changed;
     std::unordered_map<const DisplayObject*, size_t> seen;  // where in changed
+    std::vector<PixelRect> still;
+    std::unordered_set<const DisplayObject*> stillSeen;
 };
 
 State& state() {
@@ -89,9 +92,18 @@ void noteChange(const DisplayObject& o) {
     State& s = state();
     if (s.marked.empty() || s.everything) return;
     const DisplayObject* scroller = scrollerOf(o);
-    // Changes elsewhere are either drawn over the picture every frame or
-    // change what the picture is made of, which its user checks itself.
-    if (!scroller) return;
+    if (s.boxes.size() + s.still.size() >= kMaxChanges) {
+        noteEverything();
+        return;
+    }
+    if (!scroller) {
+        // Where it was before its first change, on the stage.
+        if (s.stillSeen.insert(&o).second) {
+            const PixelRect box = damage::drawnBox(o);
+            if (!box.empty()) s.still.push_back(box);
+        }
+        return;
+    }
     if (s.boxes.size() >= kMaxChanges) {
         noteEverything();
         return;
@@ -108,6 +120,8 @@ void noteEverything() {
     State& s = state();
     s.everything = true;
     s.boxes.clear();
+    s.still.clear();
+    s.stillSeen.clear();
     s.changed.clear();
     s.seen.clear();
 }
@@ -129,9 +143,12 @@ Changes take() {
             if (shown && scroller) addBox(s, *o, *scroller);
         }
         out.boxes = std::move(s.boxes);
+        out.still = std::move(s.still);
     }
     s.everything = false;
     s.boxes.clear();
+    s.still.clear();
+    s.stillSeen.clear();
     s.changed.clear();
     s.seen.clear();
     return out;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "rt/core/Geometry.h"
+#include "rt/display/Damage.h"
 
 namespace rt {
 
@@ -11,7 +12,8 @@ class DisplayObject;
 // picture of what is painted up to such content and, when the content only
 // slides by whole pixels, moves those pixels instead of drawing them again.
 // For that it needs to know where content under it changed, in the content's
-// own coordinates (which the slide does not change).
+// own coordinates (which the slide does not change), and where the rest was
+// before it changed.
 namespace scrolling {
 
 // Marks o as content that scrolls as a whole. On the window's picture its
@@ -37,6 +39,8 @@ struct Changes {
     };
     // Where content under marked objects was before its changes and is now.
     std::vector<Box> boxes;
+    // Where other content was before its changes, in stage pixels.
+    std::vector<PixelRect> still;
 };
 // What changed under marked objects since the last take, and starts anew.
 // The scroller pointers are only compared, never followed: the object may

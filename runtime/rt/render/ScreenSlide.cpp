@@ -114,11 +114,12 @@ ScreenSlide::ScreenSlide(Renderer& renderer) : renderer_(renderer) {}
 
 void ScreenSlide::collect() {
     scrolling::Changes c = scrolling::take();
-    everything_ = everything_ || c.everything || c.boxes.size() > kMaxChanges;
+    everything_ = everything_ || c.everything || c.boxes.size() + c.still.size() > kMaxChanges;
     changes_ = std::move(c.boxes);
+    stillChanges_ = std::move(c.still);
 }
 
-ScreenSlide::Layout ScreenSlide::layout(const Stage& stage) const {
+ScreenSlide::Layout ScreenSlide::layout(const Stage& stage, bool withStill) const {
     Layout out;
     if (damage::anyMaskUsers()) return out;
     const int w = stage.stageWidth(), h = stage.stageHeight();
@@ -159,8 +160,10 @@ ScreenSlide::Layout ScreenSlide::layout(const Stage& stage) const {
             return;
         }
         if (!onWay(&o)) {
-            const PixelRect box = damage::drawnBox(o);
-            if (!box.empty()) out.still.push_back(box);
+            if (withStill) {
+                const PixelRect box = damage::drawnBox(o);
+                if (!box.empty()) out.still.push_back(box);
+            }
             return;
         }
         if (!plain(o)) {
@@ -174,21 +177,22 @@ ScreenSlide::Layout ScreenSlide::layout(const Stage& stage) const {
     for (const auto& ch : stage.children()) visit(visit, *ch, Matrix(), 1);
     // The video plane lies beneath all display content, where it stands.
     for (const auto& plane : StageVideos::instance().planes())
-        if (plane->picture()) out.still.push_back(toPixels(plane->viewport(), w, h));
+        if (withStill && plane->picture()) out.still.push_back(toPixels(plane->viewport(), w, h));
     out.ok = ok && !out.sliding.empty();
     return out;
 }
 
 void ScreenSlide::drawnElsewhere(const Stage& stage) {
-    last_ = layout(stage);
+    last_ = layout(stage, false);
     changes_.clear();
+    stillChanges_.clear();
     everything_ = false;
 }
 
 bool ScreenSlide::draw(const Stage& stage, BitmapData& screen) {
     const int w = screen.width(), h = screen.height();
     if (everything_ || !last_.ok || w != stage.stageWidth() || h != stage.stageHeight()) return false;
-    Layout now = layout(stage);
+    Layout now = layout(stage, false);
     if (!now.ok || now.sliding.size() != last_.sliding.size()) return false;
     // Slid alike, with nothing else about them changed.
     int dx = 0, dy = 0;
@@ -214,25 +218,38 @@ bool ScreenSlide::draw(const Stage& stage, BitmapData& screen) {
     for (const auto& box : changes_)
         for (const auto& p : now.sliding)
             if (p.object == box.scroller) rects.push_back(toPixels(p.device.transformRect(box.local), w, h));
-    // What stands still was moved along with the rest: drawn again where it
-    // was and where it is.
-    for (const auto& r : last_.still) rects.push_back(moved(r, dx, dy).meet({0, 0, w, h}));
-    rects.insert(rects.end(), now.still.begin(), now.still.end());
     if (dx > 0) rects.push_back({0, 0, dx, h});
     if (dx < 0) rects.push_back({w + dx, 0, w, h});
     if (dy > 0) rects.push_back({0, 0, w, dy});
     if (dy < 0) rects.push_back({0, h + dy, w, h});
-    rects = merged(std::move(rects));
+    // Mostly new pixels: one pass over the whole screen costs less.
+    const auto tooMuch = [&](std::vector<PixelRect>& in) {
+        in = merged(std::move(in));
+        long long area = 0;
+        for (const auto& r : in) area += r.area();
+        return 2 * area > (long long)w * h;
+    };
+    if (tooMuch(rects)) return false;
+    // What stands still was moved along with the rest: drawn again where it
+    // was (where it is, or before it changed) and where it is.
+    const Layout still = layout(stage, true);
+    if (!still.ok) return false;
+    const PixelRect screenBox{0, 0, w, h};
+    for (const auto& r : still.still) {
+        rects.push_back(r);
+        rects.push_back(moved(r, dx, dy).meet(screenBox));
+    }
+    for (const auto& r : stillChanges_) rects.push_back(moved(r, dx, dy).meet(screenBox));
+    if (tooMuch(rects)) return false;
     long long area = 0;
     for (const auto& r : rects) area += r.area();
-    // Mostly new pixels: one pass over the whole screen costs less.
-    if (2 * area > (long long)w * h) return false;
     slidePixels(screen, dx, dy);
     renderer_.renderStageRects(stage, screen, rects, Renderer::Drawing::Screen);
     ++counts_.slid;
     counts_.drawnPixels += uint64_t(area);
     last_ = std::move(now);
     changes_.clear();
+    stillChanges_.clear();
     return true;
 }
 

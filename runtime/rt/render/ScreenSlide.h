@@ -52,14 +52,15 @@ private:
     };
     struct Layout {
         bool ok = false;
-        std::vector<Placed> sliding;     // in paint order
-        std::vector<PixelRect> still;    // where the rest draws
+        std::vector<Placed> sliding;   // in paint order
+        std::vector<PixelRect> still;  // where the rest draws, when asked
     };
-    Layout layout(const Stage& stage) const;
+    Layout layout(const Stage& stage, bool withStill) const;
 
     Renderer& renderer_;
     Layout last_;  // as the screen shows it
     std::vector<scrolling::Changes::Box> changes_;
+    std::vector<PixelRect> stillChanges_;
     bool everything_ = true;
     Counts counts_;
 };
