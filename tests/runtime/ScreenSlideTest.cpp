@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../support/ShapeFixtures.h"
 #include "rt/display/Bitmap.h"
@@ -118,6 +119,7 @@ TEST(ScreenSlide, SlidingThePicturesPixelsGivesThePixelsOfAWholeDrawing) {
         std::string what;
         std::function<void(Hall&, int frame)> step;
         bool slides = true;  // the screen's pixels are moved, not drawn again
+        std::vector<int> drawnWhole = {};  // frames that do not slide all the same
     } cases[] = {
         {"slides by whole pixels", [](Hall& h, int) { h.slide(-7); }},
         {"slides by fractions of a pixel", [](Hall& h, int) { h.slide(-3.4); }},
@@ -170,6 +172,15 @@ TEST(ScreenSlide, SlidingThePicturesPixelsGivesThePixelsOfAWholeDrawing) {
              for (auto& c : h.view->children()) c->setX(c->x() - 5);
              h.veil->setX(h.veil->x() - 5);
          }},
+        {"a frame drawn in part comes between slides",
+         [](Hall& h, int f) {
+             if (f == 2)
+                 h.dragged->setX(h.dragged->x() + 6);
+             else
+                 h.slide(-5);
+         },
+         true,
+         {2, 3}},
         // Drawn whole, frame after frame.
         {"the plain layer around it moves", [](Hall& h, int) { h.game->setX(h.game->x() + 4.5); }, false},
         {"the floor slides and its veil does not", [](Hall& h, int) { h.floor->setX(h.floor->x() - 6); }, false},
@@ -216,7 +227,8 @@ TEST(ScreenSlide, SlidingThePicturesPixelsGivesThePixelsOfAWholeDrawing) {
             EXPECT_LE(d.pixels, 16) << c.what << ", frame " << f;
             EXPECT_LE(d.worst, 24) << c.what << ", frame " << f;
             const bool slidNow = slid.slide().counts().slid > slidBefore;
-            EXPECT_EQ(slidNow, c.slides) << c.what << ", frame " << f;
+            const bool whole = std::find(c.drawnWhole.begin(), c.drawnWhole.end(), f) != c.drawnWhole.end();
+            EXPECT_EQ(slidNow, c.slides && !whole) << c.what << ", frame " << f;
             // A slide draws the band uncovered and the changes, far from the screen.
             if (slidNow) {
                 EXPECT_LT(slid.slide().counts().drawnPixels - pixelsBefore, 320u * 240 / 2)

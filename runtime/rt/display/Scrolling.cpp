@@ -25,6 +25,7 @@ struct State {
     std::unordered_map<const DisplayObject*, size_t> seen;  // where in changed
     std::vector<PixelRect> still;
     std::unordered_set<const DisplayObject*> stillSeen;
+    bool collectStill = false;
 };
 
 State& state() {
@@ -98,7 +99,7 @@ void noteChange(const DisplayObject& o) {
     }
     if (!scroller) {
         // Where it was before its first change, on the stage.
-        if (s.stillSeen.insert(&o).second) {
+        if (s.collectStill && s.stillSeen.insert(&o).second) {
             const PixelRect box = damage::drawnBox(o);
             if (!box.empty()) s.still.push_back(box);
         }
@@ -114,6 +115,10 @@ void noteChange(const DisplayObject& o) {
         s.changed.emplace_back(const_cast<DisplayObject*>(&o));
     else if (s.changed[at->second].expired())  // another object where a gone one was
         s.changed[at->second] = const_cast<DisplayObject*>(&o);
+}
+
+void collectStill(bool on) {
+    state().collectStill = on;
 }
 
 void noteEverything() {

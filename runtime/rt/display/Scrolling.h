@@ -30,6 +30,9 @@ const DisplayObject* scrollerOf(const DisplayObject& o);
 void noteChange(const DisplayObject& o);
 // A change whose place is unknown.
 void noteEverything();
+// Whether the places of changes elsewhere are collected (Changes::still):
+// only while the next frame may slide, as they cost a walk each.
+void collectStill(bool on);
 
 struct Changes {
     bool everything = false;
@@ -39,7 +42,8 @@ struct Changes {
     };
     // Where content under marked objects was before its changes and is now.
     std::vector<Box> boxes;
-    // Where other content was before its changes, in stage pixels.
+    // Where other content was before its changes, in stage pixels, while
+    // collected.
     std::vector<PixelRect> still;
 };
 // What changed under marked objects since the last take, and starts anew.

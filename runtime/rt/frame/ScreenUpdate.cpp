@@ -27,12 +27,12 @@ ScreenUpdate::Result ScreenUpdate::update(const Stage& stage, bool whole) {
         // Scrolling content slid: its pixels move, and the rest is drawn.
         if (whole || !partial_ || !slide_->draw(stage, *screen_)) {
             renderer_.renderStage(stage, *screen_, Renderer::Drawing::Screen);
-            slide_->drawnElsewhere(stage);
+            slide_->drawnElsewhere(stage, true);
         }
     } else {
         out.rects = std::move(region.rects);
         renderer_.renderStageRects(stage, *screen_, out.rects, Renderer::Drawing::Screen);
-        slide_->drawnElsewhere(stage);
+        slide_->drawnElsewhere(stage, false);
     }
     return out;
 }

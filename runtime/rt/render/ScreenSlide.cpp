@@ -111,6 +111,9 @@ void slidePixels(BitmapData& data, int dx, int dy) {
 }
 
 ScreenSlide::ScreenSlide(Renderer& renderer) : renderer_(renderer) {}
+ScreenSlide::~ScreenSlide() {
+    scrolling::collectStill(false);
+}
 
 void ScreenSlide::collect() {
     scrolling::Changes c = scrolling::take();
@@ -182,8 +185,11 @@ ScreenSlide::Layout ScreenSlide::layout(const Stage& stage, bool withStill) cons
     return out;
 }
 
-void ScreenSlide::drawnElsewhere(const Stage& stage) {
+void ScreenSlide::drawnElsewhere(const Stage& stage, bool whole) {
     last_ = layout(stage, false);
+    // A frame drawn in part (dolls dragged) is seldom followed by a slide.
+    armed_ = whole && last_.ok;
+    scrolling::collectStill(armed_);
     changes_.clear();
     stillChanges_.clear();
     everything_ = false;
@@ -191,7 +197,7 @@ void ScreenSlide::drawnElsewhere(const Stage& stage) {
 
 bool ScreenSlide::draw(const Stage& stage, BitmapData& screen) {
     const int w = screen.width(), h = screen.height();
-    if (everything_ || !last_.ok || w != stage.stageWidth() || h != stage.stageHeight()) return false;
+    if (everything_ || !armed_ || !last_.ok || w != stage.stageWidth() || h != stage.stageHeight()) return false;
     Layout now = layout(stage, false);
     if (!now.ok || now.sliding.size() != last_.sliding.size()) return false;
     // Slid alike, with nothing else about them changed.

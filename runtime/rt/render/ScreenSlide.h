@@ -22,6 +22,9 @@ class Stage;
 class ScreenSlide {
 public:
     explicit ScreenSlide(Renderer& renderer);
+    ~ScreenSlide();
+    ScreenSlide(const ScreenSlide&) = delete;
+    ScreenSlide& operator=(const ScreenSlide&) = delete;
 
     // Takes what changed under marked content since the last call; called
     // once per screen update, drawn or not.
@@ -30,8 +33,9 @@ public:
     // drawn, by sliding its pixels. Returns false, having drawn nothing,
     // when the stage cannot be drawn that way this time.
     bool draw(const Stage& stage, BitmapData& screen);
-    // The screen was drawn some other way: notes where things stand now.
-    void drawnElsewhere(const Stage& stage);
+    // The screen was drawn some other way (whole, or in part): notes where
+    // things stand now.
+    void drawnElsewhere(const Stage& stage, bool whole);
 
     struct Counts {
         uint64_t slid = 0;         // frames drawn by sliding the screen
@@ -62,6 +66,7 @@ private:
     std::vector<scrolling::Changes::Box> changes_;
     std::vector<PixelRect> stillChanges_;
     bool everything_ = true;
+    bool armed_ = false;  // the next frame may slide: changes elsewhere are collected
     Counts counts_;
 };
 
