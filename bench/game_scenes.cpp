@@ -47,6 +47,7 @@
 #include "rt/display/Stage.h"
 #include "rt/frame/FrameLoop.h"
 #include "rt/frame/ScreenUpdate.h"
+#include "rt/render/ScreenSlide.h"
 #include "rt/input/PointerInput.h"
 #include "rt/net/FakeHttp.h"
 #include "rt/net/Http.h"
@@ -134,11 +135,12 @@ public:
         loop_.setDrawHook([this] {
             const Clock::time_point drawStart = Clock::now();
             const rt::Renderer::Stats before = rt::Renderer::shared().stats();
+            const rt::ScreenSlide::Counts layerBefore = update_.slide().counts();
             rt::ScreenUpdate::Result drew = update_.update(stage_);
             if (!series_.empty()) {
                 const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start_).count();
                 traceFrame(series_.back(), ms, std::chrono::duration<double, std::milli>(drawStart - start_).count(),
-                           before, drew);
+                           before, layerBefore, drew);
                 series_.back().ms.push_back(ms);
                 series_.back().drawn += drew.drawn;
                 series_.back().partial += drew.drawn && !drew.whole;
@@ -341,12 +343,13 @@ private:
     // With GAME_SCENES_TRACE=MS, every frame over MS milliseconds is printed
     // with what its drawing was made of (nothing is printed by default).
     void traceFrame(const Series& s, double ms, double advanceMs, const rt::Renderer::Stats& before,
-                    const rt::ScreenUpdate::Result& drew) const {
+                    const rt::ScreenSlide::Counts& layerBefore, const rt::ScreenUpdate::Result& drew) const {
         static const char* env = std::getenv("GAME_SCENES_TRACE");
         if (!env || ms <= std::atof(env)) return;
         const rt::Renderer::Stats now = rt::Renderer::shared().stats();
+        const rt::ScreenSlide::Counts& layer = update_.slide().counts();
         std::printf("  trace %-17s %-32s frame %3zu: %6.2f ms (advance %5.2f, draw %5.2f) %s: rasterised %llu (%.0f K px), "
-                    "direct %llu, hits %llu, resampled %llu, shifted %llu, cache %.0f MB\n",
+                    "direct %llu, hits %llu, resampled %llu, shifted %llu, cache %.0f MB%s, slid px %llu\n",
                     s.scene.c_str(), s.what.c_str(), s.ms.size(), ms, advanceMs, ms - advanceMs,
                     drew.drawn ? (drew.whole ? "whole" : "part") : "none",
                     (unsigned long long)(now.rasterised - before.rasterised),
@@ -354,7 +357,9 @@ private:
                     (unsigned long long)(now.direct - before.direct),
                     (unsigned long long)(now.cacheHits - before.cacheHits),
                     (unsigned long long)(now.resampled - before.resampled),
-                    (unsigned long long)(now.shifted - before.shifted), double(now.cacheBytes) / 1048576.0);
+                    (unsigned long long)(now.shifted - before.shifted), double(now.cacheBytes) / 1048576.0,
+                    layer.slid > layerBefore.slid ? ", slid" : "",
+                    (unsigned long long)(layer.drawnPixels - layerBefore.drawnPixels));
     }
 
     // With GAME_SCENES_SHOTS=DIR, each series' frame kShotFrame is written

@@ -8,6 +8,7 @@
 #include "core/Ticker.h"
 #include "rt/anim/Ease.h"
 #include "rt/anim/Tween.h"
+#include "rt/display/Scrolling.h"
 #include "rt/input/PointerEvent.h"
 #include "ui/Store.h"
 #include "ui/base/DarkLayer.h"
@@ -43,7 +44,9 @@ void SceneScroller::moveScene(double d, bool rubberBand) {
 }
 
 void SceneScroller::setSceneX(double x) {
+    // The window slides the pixels of what moves as a whole.
     if (auto& store = game_.curStore()) {
+        rt::scrolling::mark(*store);
         store->setX(x);
         store->update();
         if (auto* dark = game_.currentDark()) {
@@ -52,7 +55,10 @@ void SceneScroller::setSceneX(double x) {
         }
         return;
     }
-    for (auto& fv : game_.floorVos) fv->setX(x);  // moves and updates floor and night layer
+    for (auto& fv : game_.floorVos) {
+        if (fv->view()) rt::scrolling::mark(*fv->view());
+        fv->setX(x);  // moves and updates floor and night layer
+    }
 }
 
 void SceneScroller::stopForChange() {

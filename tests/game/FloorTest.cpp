@@ -11,8 +11,10 @@
 
 #include "GameContent.h"
 #include "ItemFixture.h"
+#include "controller/ScreenSolution.h"
 #include "rt/assets/Library.h"
 #include "rt/core/Trace.h"
+#include "rt/display/Scrolling.h"
 #include "rt/registry/ClassRegistry.h"
 #include "rt/render/PaintThread.h"
 #include "rt/render/Renderer.h"
@@ -227,6 +229,54 @@ TEST_F(FloorTest, StripsArePaintedNearTheScreenAndReleasedAway) {
     floor->update();
     EXPECT_TRUE(floor->bgs[0].isLive());
     EXPECT_FALSE(floor->bgs[15].isLive());
+}
+
+TEST_F(FloorTest, StripsShownLieOnTopInTheirOrderAndThoseStillShownAreLeftAloneAsTheFloorSlides) {
+    auto floor = addFloor({});
+    rt::scrolling::mark(*floor);
+    // The strips that overlap the screen, in the list's order.
+    auto shownOf = [&](const std::vector<BaseFloor::Strip>& list) {
+        auto& screen = controller::ScreenSolution::getInstance();
+        const double left = screen.getTopLeft(floor.get()).x, right = screen.getBottomRight(floor.get()).x;
+        std::vector<const BaseFloor::Strip*> shown;
+        for (const auto& strip : list)
+            if (strip.x > left - strip.width && strip.x < right + BaseFloor::STRIP_OVERLAP) shown.push_back(&strip);
+        return shown;
+    };
+    struct Layer {
+        const std::vector<BaseFloor::Strip>* list;
+        rt::Container* layer;
+    };
+    const Layer layers[] = {{&floor->bgs, floor->bgLayer.get()}, {&floor->dayNightBlocks, floor->dayNightLayer.get()}};
+    for (double step : {-166.7, 166.7, -37.3, 37.3}) {
+        for (int i = 0; i < 24; ++i) {
+            std::vector<const BaseFloor::Strip*> stay;
+            for (const auto& l : layers)
+                for (const auto* strip : shownOf(*l.list)) stay.push_back(strip);
+            rt::scrolling::take();
+            floor->setX(std::clamp(floor->x() + step, 1920 - ART_WIDTH - 400, -400.0));
+            floor->update();
+            const rt::scrolling::Changes changes = rt::scrolling::take();
+            for (const auto& l : layers) {
+                const auto shown = shownOf(*l.list);
+                const int first = l.layer->numChildren() - int(shown.size());
+                for (size_t j = 0; j < shown.size(); ++j)
+                    EXPECT_EQ(l.layer->getChildIndex(shown[j]->view.get()), first + int(j))
+                        << step << ", update " << i << ", strip " << j;
+            }
+            // A strip shown before and after changes nowhere on the floor.
+            EXPECT_FALSE(changes.everything);
+            std::vector<const BaseFloor::Strip*> after;
+            for (const auto& l : layers)
+                for (const auto* strip : shownOf(*l.list)) after.push_back(strip);
+            for (const auto* strip : stay) {
+                if (std::find(after.begin(), after.end(), strip) == after.end()) continue;
+                for (const auto& box : changes.boxes)
+                    EXPECT_FALSE(box.local.x <= strip->x && box.local.right() >= strip->x + strip->width)
+                        << step << ", update " << i << ", strip at " << strip->x;
+            }
+        }
+    }
 }
 
 // Bitmaps with pixels among the strips of both kinds that overlap left..right.

@@ -5,6 +5,7 @@
 
 #include "rt/core/Object.h"
 #include "rt/display/Container.h"
+#include "rt/display/Scrolling.h"
 #include "rt/display/Stage.h"
 #include "rt/display/TextField.h"
 
@@ -167,6 +168,13 @@ std::vector<PixelRect> merged(std::vector<PixelRect> in) {
     return in;
 }
 
+void wholeScreen(State& s) {
+    ++s.count;
+    s.whole = true;
+    s.boxes.clear();
+    s.changed.clear();
+}
+
 void startAnew(State& s, const Stage* stage) {
     s.whole = false;
     s.stage = stage;
@@ -272,13 +280,14 @@ void willChange(const DisplayObject& o) {
         if (s.masks > 0) everything();
         return;
     }
+    scrolling::noteChange(o);
     ++s.count;
     if (s.whole) return;
     uint64_t& mark = DamageMark::of(o);
     if (mark == s.generation) return;
     mark = s.generation;
     if (stage != s.stage || s.changed.size() >= kMaxChanged) {
-        everything();
+        wholeScreen(s);
         return;
     }
     if (showsItself(o)) {
@@ -286,7 +295,7 @@ void willChange(const DisplayObject& o) {
         // Most of the screen (a scroll): it is drawn whole, so later changes
         // need no boxes.
         if (2 * box.area() > (long long)stage->stageWidth() * stage->stageHeight()) {
-            everything();
+            wholeScreen(s);
             return;
         }
         s.boxes.push_back(box);
@@ -295,11 +304,8 @@ void willChange(const DisplayObject& o) {
 }
 
 void everything() {
-    State& s = state();
-    ++s.count;
-    s.whole = true;
-    s.boxes.clear();
-    s.changed.clear();
+    wholeScreen(state());
+    scrolling::noteEverything();
 }
 
 uint64_t count() {
@@ -336,6 +342,13 @@ Region take(const Stage& stage) {
     }
     startAnew(s, &stage);
     return r;
+}
+
+Rect boxThrough(const DisplayObject& o, const Matrix& frame) {
+    constexpr double lim = double(1 << 24);
+    Rect out;
+    accumulate(o, frame, {-lim, -lim, 2 * lim, 2 * lim}, out, 0);
+    return out;
 }
 
 PixelRect drawnBox(const DisplayObject& o) {

@@ -61,6 +61,10 @@ void ownGraphicsWillChange(const DisplayObject& o);
 // Bumps with every such change since the branch was first watched.
 uint64_t changesUnder(const DisplayObject& root);
 
+// The box of what o draws through frame (o's own matrix included), unclipped
+// and not grown.
+Rect boxThrough(const DisplayObject& o, const Matrix& frame);
+
 // The stage box of what o draws, in whole pixels grown by the renderer's
 // rounding; empty when nothing of it shows. Ignores boundsOverride().
 PixelRect drawnBox(const DisplayObject& o);

@@ -17,6 +17,7 @@
 #include "rt/display/CairoPath.h"
 #include "rt/display/Container.h"
 #include "rt/display/Damage.h"
+#include "rt/display/Scrolling.h"
 #include "rt/display/Stage.h"
 #include "rt/display/TextField.h"
 #include "rt/render/MotionRaster.h"
@@ -296,6 +297,14 @@ struct Renderer::Impl {
     // pixels at full alpha, by paint position, and the rows they paint opaque.
     std::unordered_map<const Bitmap*, int> plainOrder;
     OpaqueCover cover;
+    // On the window's picture, content marked as scrolling lands on whole
+    // pixels, so everything in it slides alike.
+    bool snapScrollers = false;
+    void snapScroller(const DisplayObject& o, Matrix& m) const {
+        if (!snapScrollers || !scrolling::isMarked(o)) return;
+        m.tx = std::floor(m.tx + 0.5);
+        m.ty = std::floor(m.ty + 0.5);
+    }
     const BitmapData* lastTarget = nullptr;
     uint64_t lastChange = 0, lastVersion = 0;
     int lastW = 0, lastH = 0;
@@ -361,7 +370,8 @@ struct Renderer::Impl {
     // left out: it neither hides what lies beneath nor is skipped itself.
     void collectCover(const DisplayObject& o, const Matrix& parent, IRect clip, int depth, const Matrix* own = nullptr) {
         if (!o.visible() || masks.count(&o) || depth > kMaxDepth) return;
-        const Matrix m = own ? *own : o.matrix().then(parent);
+        Matrix m = own ? *own : o.matrix().then(parent);
+        snapScroller(o, m);
         if (!drawable(m) || o.alpha() < 1 || o.blendMode() != BlendMode::Normal || o.mask() || o.cacheAsBitmap()) return;
         if (std::fabs(m.tx) > 1e7 || std::fabs(m.ty) > 1e7) return;
         Matrix content = m;
@@ -406,6 +416,7 @@ struct Renderer::Impl {
             return;
         }
         Matrix m = own ? *own : o.matrix().then(parent);
+        snapScroller(o, m);
         if (!drawable(m)) {
             if (!finiteMatrix(m)) traceOnce(ctx, o, traceKey(o, 1), "transform overflowed; not drawn");
             return;
@@ -1777,6 +1788,7 @@ void Renderer::renderStageRects(const Stage& stage, BitmapData& target, const st
     d.branchPixelsNow = 0;
     d.sweepBranchPoses();
     if (use == Drawing::Screen) ++d.screenFrame;
+    d.snapScrollers = use == Drawing::Screen && !scrolling::marked().empty();
     const IRect whole{0, 0, target.width(), target.height()};
     for (const PixelRect& r : rects) {
         const IRect area = whole.meet({r.x0, r.y0, r.x1, r.y1});
@@ -1815,6 +1827,7 @@ void Renderer::renderStageRects(const Stage& stage, BitmapData& target, const st
     target.touch();
     for (const DisplayObject* o : d.resampledNow) damage::willChange(*o);
     d.resampledNow.clear();
+    d.snapScrollers = false;
 }
 
 bool Renderer::renderStageIfChanged(const Stage& stage, BitmapData& target) {

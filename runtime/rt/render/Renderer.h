@@ -33,6 +33,8 @@ class Stage;
 // vector content alike, so a fling's fractional scroll costs plain copies);
 // vector content under any other transform snaps to half a pixel, cached or
 // not, so both paths give the same pixels.
+// On the window's picture, content marked as scrolling (Scrolling.h) lands
+// on whole pixels as a whole, so all of it slides alike.
 // A bitmap on whole pixels is painted in bands of rows: clear rows are left
 // out, opaque rows copied, and on the screen the rows that a later opaque
 // bitmap covers are not painted at all. A branch marked cacheAsBitmap keeps

@@ -272,8 +272,56 @@ void BaseFloor::updateStrips(std::vector<Strip>& list, rt::Container* layer, dou
     bool inOrder = true;
     for (size_t i = 0; i < shown.size() && inOrder; ++i)
         inOrder = shown[i]->parent() == layer && layer->getChildIndex(shown[i].get()) == first + static_cast<int>(i);
-    if (!inOrder)
-        for (auto& view : shown) layer->addChild(view);
+    if (!inOrder) placeOnTop(shown, *layer);
+}
+
+void BaseFloor::placeOnTop(const std::vector<rt::DisplayObjectPtr>& shown, rt::Container& layer) {
+    // The most of those already on the layer in the list's order stay where
+    // they are (a strip moved counts as a change of its whole box on the
+    // screen): what is not shown but lies above them goes beneath, the rest
+    // of the shown go in beside them.
+    const size_t n = shown.size();
+    std::vector<int> at(n, -1), run(n, 0), prev(n, -1);
+    for (size_t i = 0; i < n; ++i)
+        if (shown[i]->parent() == &layer) at[i] = layer.getChildIndex(shown[i].get());
+    int best = -1;
+    for (size_t i = 0; i < n; ++i) {
+        if (at[i] < 0) continue;
+        run[i] = 1;
+        for (size_t j = 0; j < i; ++j)
+            if (at[j] >= 0 && at[j] < at[i] && run[j] + 1 > run[i]) {
+                run[i] = run[j] + 1;
+                prev[i] = int(j);
+            }
+        if (best < 0 || run[i] > run[size_t(best)]) best = int(i);
+    }
+    std::vector<bool> keep(n, false);
+    for (int i = best; i >= 0; i = prev[size_t(i)]) keep[size_t(i)] = true;
+    const rt::DisplayObject* lowest = nullptr;
+    for (size_t i = 0; i < n && !lowest; ++i)
+        if (keep[i]) lowest = shown[i].get();
+    if (lowest) {
+        std::vector<rt::DisplayObject*> above;
+        for (int j = layer.getChildIndex(lowest) + 1; j < layer.numChildren(); ++j) {
+            rt::DisplayObject* child = layer.getChildAt(j).get();
+            bool kept = false;
+            for (size_t i = 0; i < n && !kept; ++i) kept = keep[i] && shown[i].get() == child;
+            if (!kept) above.push_back(child);
+        }
+        for (rt::DisplayObject* child : above) layer.setChildIndex(child, layer.getChildIndex(lowest));
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (keep[i]) continue;
+        // Before the next index, counted with the strip itself still in place.
+        int target = i > 0 ? layer.getChildIndex(shown[i - 1].get()) + 1
+                           : (lowest ? layer.getChildIndex(lowest) : layer.numChildren());
+        if (shown[i]->parent() == &layer) {
+            const int from = layer.getChildIndex(shown[i].get());
+            layer.setChildIndex(shown[i].get(), from < target ? target - 1 : target);
+        } else {
+            layer.addChildAt(shown[i], target);
+        }
+    }
 }
 
 bool BaseFloor::paintStrips(std::vector<Strip>& list, const std::vector<rt::DisplayObjectPtr>& sources, double left,

@@ -191,6 +191,8 @@ private:
     void cutStrips(std::vector<Strip>& list, bool dayNight, double stripWidth);
     // Attaches the strips on the screen, releases those far from it.
     void updateStrips(std::vector<Strip>& list, rt::Container* layer, double left, double right);
+    // Puts the strips shown on top of the layer in their order.
+    static void placeOnTop(const std::vector<rt::DisplayObjectPtr>& shown, rt::Container& layer);
     // Paints the missing bitmaps of the strips that overlap left..right, at
     // once or within paintBudget_; true when they are all whole.
     bool paintStrips(std::vector<Strip>& list, const std::vector<rt::DisplayObjectPtr>& sources, double left,
