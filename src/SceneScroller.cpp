@@ -50,6 +50,7 @@ void SceneScroller::setSceneX(double x) {
         store->setX(x);
         store->update();
         if (auto* dark = game_.currentDark()) {
+            rt::scrolling::mark(*dark);
             dark->setX(x);
             dark->update();
         }
@@ -59,6 +60,7 @@ void SceneScroller::setSceneX(double x) {
         if (fv->view()) rt::scrolling::mark(*fv->view());
         fv->setX(x);  // moves and updates floor and night layer
     }
+    if (auto* dark = game_.currentDark()) rt::scrolling::mark(*dark);
 }
 
 void SceneScroller::stopForChange() {

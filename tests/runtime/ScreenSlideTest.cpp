@@ -49,6 +49,19 @@ struct Hall {
     std::shared_ptr<rt::Shape> dragged = disc(100, 120, 14, 0xFFCC00);
     std::shared_ptr<rt::Sprite> veil = std::make_shared<rt::Sprite>();
 
+    std::shared_ptr<rt::Shape> cover;
+
+    // The veil's flat rectangle becomes one the size of the screen, kept
+    // over it as the veil slides.
+    void coverScreen() {
+        veil->removeChildAt(0);
+        cover = rect(0, 0, 320, 240, 0x000022, 0.35);
+        veil->addChildAt(cover, 0);
+        rt::scrolling::markCover(*cover);
+        keepCover();
+    }
+    void keepCover() { cover->setPosition(-veil->x(), -veil->y()); }
+
     // The floor and its veil slide alike.
     void slide(double dx, double dy = 0) {
         for (auto* o : {static_cast<rt::DisplayObject*>(floor.get()), static_cast<rt::DisplayObject*>(veil.get())})
@@ -181,7 +194,31 @@ TEST(ScreenSlide, SlidingThePicturesPixelsGivesThePixelsOfAWholeDrawing) {
          },
          true,
          {2, 3}},
+        {"its veil's flat rectangle is kept over the screen as it slides",
+         [](Hall& h, int f) {
+             if (f == 0) h.coverScreen();
+             h.slide(-7.5);
+             h.keepCover();
+         }},
         // Drawn whole, frame after frame.
+        {"the veil's rectangle kept over the screen darkens as it slides",
+         [](Hall& h, int f) {
+             if (f == 0) h.coverScreen();
+             h.slide(-7.5);
+             h.keepCover();
+             h.cover->graphics().clear();
+             h.cover->graphics().beginFill(0x000022, 0.35 + 0.05 * f);
+             h.cover->graphics().drawRect(0, 0, 320, 240);
+         },
+         false},
+        {"the veil's rectangle leaves part of the screen as it slides",
+         [](Hall& h, int f) {
+             if (f == 0) h.coverScreen();
+             h.slide(-7.5);
+             h.keepCover();
+             h.cover->setX(h.cover->x() + 3 * f);
+         },
+         false},
         {"the plain layer around it moves", [](Hall& h, int) { h.game->setX(h.game->x() + 4.5); }, false},
         {"the floor slides and its veil does not", [](Hall& h, int) { h.floor->setX(h.floor->x() - 6); }, false},
         {"it fades as it slides",

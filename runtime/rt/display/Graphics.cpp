@@ -95,6 +95,22 @@ void Graphics::addItem(GraphicsItem item) {
     touch();
 }
 
+bool isSolidRectangle(const Graphics& g, const Rect& box) {
+    if (g.items().size() != 1) return false;
+    const GraphicsItem& item = g.items().front();
+    if (!item.fill || item.fill->kind != Fill::Kind::Solid || (item.stroke && item.stroke->width > 0)) return false;
+    const PathCmd* last = nullptr;
+    for (const auto& cmd : item.path.cmds) {
+        if (cmd.op == PathCmd::Op::Close) continue;
+        if (cmd.op != PathCmd::Op::Move && cmd.op != PathCmd::Op::Line) return false;
+        const double x = cmd.p[0], y = cmd.p[1];
+        if ((x != box.x && x != box.right()) || (y != box.y && y != box.bottom())) return false;
+        if (last && cmd.op == PathCmd::Op::Line && x != last->p[0] && y != last->p[1]) return false;
+        last = &cmd;
+    }
+    return true;
+}
+
 Rect Graphics::bounds() const {
     if (bounds_) return *bounds_;
     cairo_t* cr = geometryContext();

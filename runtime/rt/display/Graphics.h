@@ -113,4 +113,9 @@ private:
     mutable std::optional<Rect> bounds_;
 };
 
+// Whether g, whose bounds are box, is one solid axis-aligned rectangle,
+// filled and not stroked (a flat veil): drawn anywhere it covers, it is its
+// colour there.
+bool isSolidRectangle(const Graphics& g, const Rect& box);
+
 }  // namespace rt

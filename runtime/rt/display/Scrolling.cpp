@@ -26,6 +26,18 @@ struct State {
     std::vector<PixelRect> still;
     std::unordered_set<const DisplayObject*> stillSeen;
     bool collectStill = false;
+    std::vector<Weak<DisplayObject>> covers;
+    // A cover's state when it first changed since the last take.
+    struct CoverNote {
+        Weak<DisplayObject> object;
+        const DisplayObject* scroller = nullptr;
+        Rect before;
+        uint64_t version = 0;
+        double alpha = 1, a = 1, b = 0, c = 0, d = 1;
+        bool visible = true;
+        BlendMode blend = BlendMode::Normal;
+    };
+    std::vector<CoverNote> coverNotes;
 };
 
 State& state() {
@@ -57,6 +69,31 @@ void addBox(State& s, const DisplayObject& o, const DisplayObject& scroller) {
     if (!showsItself(o)) return;
     Rect r = localBox(o, scroller);
     if (!r.isEmpty()) s.boxes.push_back({&scroller, r});
+}
+
+bool isCover(const State& s, const DisplayObject& o) {
+    for (const auto& w : s.covers)
+        if (w.raw() == &o) return !w.expired();
+    return false;
+}
+
+State::CoverNote coverNote(const DisplayObject& o, const DisplayObject* scroller) {
+    State::CoverNote n;
+    n.object = const_cast<DisplayObject*>(&o);
+    n.scroller = scroller;
+    if (auto* shape = dynamic_cast<const Shape*>(&o)) n.version = shape->graphics().version();
+    const Matrix& m = o.matrix();
+    n.alpha = o.alpha(), n.a = m.a, n.b = m.b, n.c = m.c, n.d = m.d;
+    n.visible = o.visible();
+    n.blend = o.blendMode();
+    return n;
+}
+
+// Only its place changed since the note was taken.
+bool onlyMoved(const State::CoverNote& before, const State::CoverNote& now) {
+    return before.scroller == now.scroller && before.version == now.version && before.alpha == now.alpha &&
+           before.a == now.a && before.b == now.b && before.c == now.c && before.d == now.d &&
+           before.visible == now.visible && before.blend == now.blend;
 }
 
 }  // namespace
@@ -109,12 +146,26 @@ void noteChange(const DisplayObject& o) {
         noteEverything();
         return;
     }
+    if (isCover(s, o) && dynamic_cast<const Shape*>(&o)) {
+        for (const auto& n : s.coverNotes)
+            if (n.object.raw() == &o && !n.object.expired()) return;
+        State::CoverNote n = coverNote(o, scroller);
+        n.before = localBox(o, *scroller);
+        s.coverNotes.push_back(std::move(n));
+        return;
+    }
     addBox(s, o, *scroller);
     auto [at, fresh] = s.seen.emplace(&o, s.changed.size());
     if (fresh)
         s.changed.emplace_back(const_cast<DisplayObject*>(&o));
     else if (s.changed[at->second].expired())  // another object where a gone one was
         s.changed[at->second] = const_cast<DisplayObject*>(&o);
+}
+
+void markCover(const DisplayObject& o) {
+    State& s = state();
+    std::erase_if(s.covers, [](const Weak<DisplayObject>& w) { return w.expired(); });
+    if (!isCover(s, o)) s.covers.emplace_back(const_cast<DisplayObject*>(&o));
 }
 
 void collectStill(bool on) {
@@ -129,6 +180,7 @@ void noteEverything() {
     s.stillSeen.clear();
     s.changed.clear();
     s.seen.clear();
+    s.coverNotes.clear();
 }
 
 Changes take() {
@@ -147,6 +199,21 @@ Changes take() {
             const DisplayObject* scroller = scrollerOf(*o);
             if (shown && scroller) addBox(s, *o, *scroller);
         }
+        for (const auto& note : s.coverNotes) {
+            const DisplayObject* o = note.object.get();
+            if (!o) {
+                out.everything = true;  // gone: where it was is not known now
+                continue;
+            }
+            const DisplayObject* scroller = scrollerOf(*o);
+            if (scroller && onlyMoved(note, coverNote(*o, scroller))) {
+                out.covers.push_back({scroller, o, note.before, localBox(*o, *scroller)});
+                continue;
+            }
+            // Changed otherwise: drawn again where it was and is.
+            if (!note.before.isEmpty()) s.boxes.push_back({note.scroller, note.before});
+            if (scroller) addBox(s, *o, *scroller);
+        }
         out.boxes = std::move(s.boxes);
         out.still = std::move(s.still);
     }
@@ -156,6 +223,7 @@ Changes take() {
     s.stillSeen.clear();
     s.changed.clear();
     s.seen.clear();
+    s.coverNotes.clear();
     return out;
 }
 

@@ -26,6 +26,11 @@ std::vector<DisplayObject*> marked();
 // The nearest marked object among o and its ancestors, or null.
 const DisplayObject* scrollerOf(const DisplayObject& o);
 
+// Marks o, inside marked content, as a flat cover that follows the screen (a
+// night veil's rectangle kept over it): moved while it covers the screen, it
+// changes no pixel, so its moves are handed over to be checked, not drawn.
+void markCover(const DisplayObject& o);
+
 // From the change collector: o is about to change and may show.
 void noteChange(const DisplayObject& o);
 // A change whose place is unknown.
@@ -45,6 +50,14 @@ struct Changes {
     // Where other content was before its changes, in stage pixels, while
     // collected.
     std::vector<PixelRect> still;
+    // Covers that only moved: where they were and are, in their scroller's
+    // coordinates. The object is alive when taken.
+    struct Cover {
+        const DisplayObject* scroller = nullptr;
+        const DisplayObject* object = nullptr;
+        Rect before, now;
+    };
+    std::vector<Cover> covers;
 };
 // What changed under marked objects since the last take, and starts anew.
 // The scroller pointers are only compared, never followed: the object may

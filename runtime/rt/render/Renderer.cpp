@@ -502,19 +502,10 @@ struct Renderer::Impl {
     // drawn through m, or false.
     bool flatRect(const Ctx& ctx, const DisplayObject& o, const Matrix& m, Rect& dev, uint32_t& rgb, double& alpha) {
         auto* s = dynamic_cast<const Shape*>(&o);
-        if (!s || s->graphics().items().size() != 1 || std::fabs(m.b) > 1e-12 || std::fabs(m.c) > 1e-12) return false;
-        const GraphicsItem& item = s->graphics().items().front();
-        if (!item.fill || item.fill->kind != Fill::Kind::Solid || (item.stroke && item.stroke->width > 0)) return false;
+        if (!s || std::fabs(m.b) > 1e-12 || std::fabs(m.c) > 1e-12) return false;
         const Rect box = info(ctx, s->graphics(), o).box;
-        const PathCmd* last = nullptr;
-        for (const auto& cmd : item.path.cmds) {
-            if (cmd.op == PathCmd::Op::Close) continue;
-            if (cmd.op != PathCmd::Op::Move && cmd.op != PathCmd::Op::Line) return false;
-            double x = cmd.p[0], y = cmd.p[1];
-            if ((x != box.x && x != box.right()) || (y != box.y && y != box.bottom())) return false;
-            if (last && cmd.op == PathCmd::Op::Line && x != last->p[0] && y != last->p[1]) return false;
-            last = &cmd;
-        }
+        if (!isSolidRectangle(s->graphics(), box)) return false;
+        const GraphicsItem& item = s->graphics().items().front();
         dev = m.transformRect(box);
         rgb = item.fill->rgb;
         alpha = item.fill->alpha * o.alpha();
@@ -560,8 +551,10 @@ struct Renderer::Impl {
                 Rect dev;
                 if (!holes.empty() || !flatRect(ctx, *ch, ch->matrix().then(layerMatrix), dev, f.rgb, f.alpha))
                     return false;
-                // Covering the box up to rounding (the veil follows the screen's edge).
-                constexpr double slack = 1e-3;
+                // Covering the box up to half a pixel: the veil follows the
+                // screen's edge, and a layer placed on whole pixels stands up
+                // to half a pixel off it.
+                constexpr double slack = 0.5 + 1e-3;
                 if (dev.x > reach.x0 + slack || dev.y > reach.y0 + slack || dev.right() < reach.x1 - slack ||
                     dev.bottom() < reach.y1 - slack)
                     return false;

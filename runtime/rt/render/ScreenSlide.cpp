@@ -120,6 +120,7 @@ void ScreenSlide::collect() {
     everything_ = everything_ || c.everything || c.boxes.size() + c.still.size() > kMaxChanges;
     changes_ = std::move(c.boxes);
     stillChanges_ = std::move(c.still);
+    covers_ = std::move(c.covers);
 }
 
 ScreenSlide::Layout ScreenSlide::layout(const Stage& stage, bool withStill) const {
@@ -192,6 +193,7 @@ void ScreenSlide::drawnElsewhere(const Stage& stage, bool whole) {
     scrolling::collectStill(armed_);
     changes_.clear();
     stillChanges_.clear();
+    covers_.clear();
     everything_ = false;
 }
 
@@ -221,6 +223,36 @@ bool ScreenSlide::draw(const Stage& stage, BitmapData& screen) {
     }
     if (dx == 0 && dy == 0) return false;
     std::vector<PixelRect> rects;
+    // A flat cover kept over the screen (the night veil) changes no pixel
+    // while it covers the screen, to the half pixel that whole-pixel
+    // placement leaves at its edges. Those edges may be drawn half covered,
+    // so the screen's edges are drawn again where they are and where the
+    // slide took them.
+    const auto coversScreen = [&](const std::vector<Placed>& placed, const scrolling::Changes::Cover& c,
+                                  const Rect& local) {
+        for (const auto& p : placed) {
+            if (p.object != c.scroller) continue;
+            const Rect dev = p.device.transformRect(local);
+            constexpr double slack = 0.5 + 1e-3;
+            return dev.x <= slack && dev.y <= slack && dev.right() >= w - slack && dev.bottom() >= h - slack;
+        }
+        return false;
+    };
+    for (const auto& c : covers_) {
+        auto* shape = dynamic_cast<const Shape*>(c.object);
+        if (!shape || !isSolidRectangle(shape->graphics(), shape->graphics().bounds()) ||
+            !coversScreen(last_.sliding, c, c.before) || !coversScreen(now.sliding, c, c.now))
+            return false;
+    }
+    if (!covers_.empty()) {
+        std::vector<PixelRect> edges;
+        if (dx != 0) edges = {{0, 0, kPad, h}, {w - kPad, 0, w, h}};
+        if (dy != 0) edges.insert(edges.end(), {{0, 0, w, kPad}, {0, h - kPad, w, h}});
+        for (const PixelRect& edge : edges) {
+            rects.push_back(edge);
+            rects.push_back(moved(edge, dx, dy).meet({0, 0, w, h}));
+        }
+    }
     for (const auto& box : changes_)
         for (const auto& p : now.sliding)
             if (p.object == box.scroller) rects.push_back(toPixels(p.device.transformRect(box.local), w, h));
@@ -256,6 +288,7 @@ bool ScreenSlide::draw(const Stage& stage, BitmapData& screen) {
     last_ = std::move(now);
     changes_.clear();
     stillChanges_.clear();
+    covers_.clear();
     return true;
 }
 

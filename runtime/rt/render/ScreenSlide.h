@@ -64,6 +64,7 @@ private:
     Renderer& renderer_;
     Layout last_;  // as the screen shows it
     std::vector<scrolling::Changes::Box> changes_;
+    std::vector<scrolling::Changes::Cover> covers_;
     std::vector<PixelRect> stillChanges_;
     bool everything_ = true;
     bool armed_ = false;  // the next frame may slide: changes elsewhere are collected

@@ -4,6 +4,7 @@
 #include "core/DayNightListener.h"
 #include "log.h"
 #include "rt/display/Container.h"
+#include "rt/display/Scrolling.h"
 #include "rt/display/Stage.h"
 #include "rt/render/Renderer.h"
 
@@ -56,6 +57,8 @@ void DarkLayer::setUp() {
     }
     nightShape_ = std::make_shared<rt::Shape>();
     nightShape_->setName("nightShape");
+    // Kept over the screen as the layer scrolls: its moves change no pixel.
+    rt::scrolling::markCover(*nightShape_);
     drawVeil();
     placeVeil();
     addChildAt(nightShape_, 0);
