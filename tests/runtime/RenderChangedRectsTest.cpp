@@ -16,15 +16,8 @@
 
 namespace {
 
+using rt_test::disc;
 using rt_test::rect;
-
-std::shared_ptr<rt::Shape> disc(double x, double y, double r, uint32_t rgb, double alpha = 1) {
-    auto s = std::make_shared<rt::Shape>();
-    s->graphics().beginFill(rgb, alpha);
-    s->graphics().drawCircle(0, 0, r);
-    s->setPosition(x, y);
-    return s;
-}
 
 // A little of everything a game screen holds: a bitmap floor, shapes turned,
 // scaled and see-through, text, a cached branch, a clipped strip and a night

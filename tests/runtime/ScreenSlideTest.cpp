@@ -21,15 +21,8 @@
 
 namespace {
 
+using rt_test::disc;
 using rt_test::rect;
-
-std::shared_ptr<rt::Shape> disc(double x, double y, double r, uint32_t rgb, double alpha = 1) {
-    auto s = std::make_shared<rt::Shape>();
-    s->graphics().beginFill(rgb, alpha);
-    s->graphics().drawCircle(0, 0, r);
-    s->setPosition(x, y);
-    return s;
-}
 
 // A floor of strips and pieces inside plain layers, with a panel and a piece
 // being dragged over it, and over those a night veil with a soft light hole

@@ -128,46 +128,6 @@ PixelRect boxOn(const DisplayObject& o, const Stage& stage) {
     return toPixels(out, stage);
 }
 
-// Few rectangles that hold every box: boxes that overlap or lie close merge.
-std::vector<PixelRect> merged(std::vector<PixelRect> in) {
-    std::erase_if(in, [](const PixelRect& r) { return r.empty(); });
-    if (in.size() > 64) {
-        PixelRect all;
-        for (const auto& r : in) all = all.united(r);
-        return {all};
-    }
-    // Joining costs no more than a small strip of extra pixels: join.
-    constexpr long long kSlack = 64 * 64;
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (size_t i = 0; i < in.size() && !joined; ++i)
-            for (size_t j = i + 1; j < in.size() && !joined; ++j) {
-                PixelRect u = in[i].united(in[j]);
-                if (u.area() <= in[i].area() + in[j].area() + kSlack) {
-                    in[i] = u;
-                    in.erase(in.begin() + long(j));
-                    joined = true;
-                }
-            }
-    }
-    while (in.size() > kMaxRects) {
-        size_t bi = 0, bj = 1;
-        long long best = -1;
-        for (size_t i = 0; i < in.size(); ++i)
-            for (size_t j = i + 1; j < in.size(); ++j) {
-                long long growth = in[i].united(in[j]).area() - in[i].area() - in[j].area();
-                if (best < 0 || growth < best) {
-                    best = growth;
-                    bi = i;
-                    bj = j;
-                }
-            }
-        in[bi] = in[bi].united(in[bj]);
-        in.erase(in.begin() + long(bj));
-    }
-    return in;
-}
-
 void wholeScreen(State& s) {
     ++s.count;
     s.whole = true;
@@ -331,7 +291,7 @@ Region take(const Stage& stage) {
             DisplayObject* o = w.get();
             if (o && showsItself(*o) && shownStage(*o) == &stage) boxes.push_back(boxOn(*o, stage));
         }
-        r.rects = merged(std::move(boxes));
+        r.rects = mergeBoxes(std::move(boxes), kMaxRects);
         long long area = 0;
         for (const auto& b : r.rects) area += b.area();
         // Mostly the screen: one pass over it costs less than several pieces.
@@ -342,6 +302,45 @@ Region take(const Stage& stage) {
     }
     startAnew(s, &stage);
     return r;
+}
+
+std::vector<PixelRect> mergeBoxes(std::vector<PixelRect> in, size_t maxRects) {
+    std::erase_if(in, [](const PixelRect& r) { return r.empty(); });
+    if (in.size() > 64) {
+        PixelRect all;
+        for (const auto& r : in) all = all.united(r);
+        return {all};
+    }
+    // Joining costs no more than a small strip of extra pixels: join.
+    constexpr long long kSlack = 64 * 64;
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < in.size() && !joined; ++i)
+            for (size_t j = i + 1; j < in.size() && !joined; ++j) {
+                PixelRect u = in[i].united(in[j]);
+                if (u.area() <= in[i].area() + in[j].area() + kSlack) {
+                    in[i] = u;
+                    in.erase(in.begin() + long(j));
+                    joined = true;
+                }
+            }
+    }
+    while (in.size() > maxRects) {
+        size_t bi = 0, bj = 1;
+        long long best = -1;
+        for (size_t i = 0; i < in.size(); ++i)
+            for (size_t j = i + 1; j < in.size(); ++j) {
+                long long growth = in[i].united(in[j]).area() - in[i].area() - in[j].area();
+                if (best < 0 || growth < best) {
+                    best = growth;
+                    bi = i;
+                    bj = j;
+                }
+            }
+        in[bi] = in[bi].united(in[bj]);
+        in.erase(in.begin() + long(bj));
+    }
+    return in;
 }
 
 Rect boxThrough(const DisplayObject& o, const Matrix& frame) {

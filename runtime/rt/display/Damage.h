@@ -61,6 +61,10 @@ void ownGraphicsWillChange(const DisplayObject& o);
 // Bumps with every such change since the branch was first watched.
 uint64_t changesUnder(const DisplayObject& root);
 
+// Few rectangles that hold every box: boxes that overlap or lie close join,
+// then, while there are more than maxRects, the pair that grows least.
+std::vector<PixelRect> mergeBoxes(std::vector<PixelRect> boxes, size_t maxRects);
+
 // The box of what o draws through frame (o's own matrix included), unclipped
 // and not grown.
 Rect boxThrough(const DisplayObject& o, const Matrix& frame);

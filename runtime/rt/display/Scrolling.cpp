@@ -71,6 +71,15 @@ void addBox(State& s, const DisplayObject& o, const DisplayObject& scroller) {
     if (!r.isEmpty()) s.boxes.push_back({&scroller, r});
 }
 
+void startAnew(State& s) {
+    s.boxes.clear();
+    s.still.clear();
+    s.stillSeen.clear();
+    s.changed.clear();
+    s.seen.clear();
+    s.coverNotes.clear();
+}
+
 bool isCover(const State& s, const DisplayObject& o) {
     for (const auto& w : s.covers)
         if (w.raw() == &o) return !w.expired();
@@ -175,12 +184,7 @@ void collectStill(bool on) {
 void noteEverything() {
     State& s = state();
     s.everything = true;
-    s.boxes.clear();
-    s.still.clear();
-    s.stillSeen.clear();
-    s.changed.clear();
-    s.seen.clear();
-    s.coverNotes.clear();
+    startAnew(s);
 }
 
 Changes take() {
@@ -218,12 +222,7 @@ Changes take() {
         out.still = std::move(s.still);
     }
     s.everything = false;
-    s.boxes.clear();
-    s.still.clear();
-    s.stillSeen.clear();
-    s.changed.clear();
-    s.seen.clear();
-    s.coverNotes.clear();
+    startAnew(s);
     return out;
 }
 

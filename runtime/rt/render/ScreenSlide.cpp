@@ -51,44 +51,6 @@ PixelRect toPixels(const Rect& r, int w, int h) {
     return p.meet({0, 0, w, h});
 }
 
-// Few rectangles holding every one given: those that overlap or lie close
-// join, then the pair that grows least while there are too many.
-std::vector<PixelRect> merged(std::vector<PixelRect> in) {
-    std::erase_if(in, [](const PixelRect& r) { return r.empty(); });
-    if (in.size() > 64) {
-        PixelRect all;
-        for (const auto& r : in) all = all.united(r);
-        return {all};
-    }
-    constexpr long long kSlack = 64 * 64;
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (size_t i = 0; i < in.size() && !joined; ++i)
-            for (size_t j = i + 1; j < in.size() && !joined; ++j)
-                if (in[i].united(in[j]).area() <= in[i].area() + in[j].area() + kSlack) {
-                    in[i] = in[i].united(in[j]);
-                    in.erase(in.begin() + long(j));
-                    joined = true;
-                }
-    }
-    while (in.size() > kMaxRects) {
-        size_t bi = 0, bj = 1;
-        long long best = -1;
-        for (size_t i = 0; i < in.size(); ++i)
-            for (size_t j = i + 1; j < in.size(); ++j) {
-                long long growth = in[i].united(in[j]).area() - in[i].area() - in[j].area();
-                if (best < 0 || growth < best) {
-                    best = growth;
-                    bi = i;
-                    bj = j;
-                }
-            }
-        in[bi] = in[bi].united(in[bj]);
-        in.erase(in.begin() + long(bj));
-    }
-    return in;
-}
-
 PixelRect moved(const PixelRect& r, int dx, int dy) {
     return {r.x0 + dx, r.y0 + dy, r.x1 + dx, r.y1 + dy};
 }
@@ -262,7 +224,7 @@ bool ScreenSlide::draw(const Stage& stage, BitmapData& screen) {
     if (dy < 0) rects.push_back({0, h + dy, w, h});
     // Mostly new pixels: one pass over the whole screen costs less.
     const auto tooMuch = [&](std::vector<PixelRect>& in) {
-        in = merged(std::move(in));
+        in = damage::mergeBoxes(std::move(in), kMaxRects);
         long long area = 0;
         for (const auto& r : in) area += r.area();
         return 2 * area > (long long)w * h;
